@@ -1,0 +1,115 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace korvanta {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal exponent of the leading significant digit of mantissa * 10^exponent, saturated so
+// that an absurd exponent cannot overflow. Only its sign matters: it tells an overflow from an
+// underflow when the number is out of a double's range.
+long long magnitude(std::string_view intDigits, std::string_view fracDigits, long long exponent) {
+    auto first = intDigits.find_first_not_of('0');
+    if (first != std::string_view::npos)
+        return exponent + static_cast<long long>(intDigits.size() - first);
+    auto frac = fracDigits.find_first_not_of('0');
+    if (frac == std::string_view::npos)
+        return std::numeric_limits<long long>::min(); // zero
+    return exponent - static_cast<long long>(frac);
+}
+
+} // namespace
+
+double readNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+
+    const std::size_t intStart = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    const std::string_view intDigits = text.substr(intStart, pos - intStart);
+    std::string_view fracDigits;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t fracStart = ++pos;
+        while (pos < text.size() && isDigit(text[pos]))
+            ++pos;
+        fracDigits = text.substr(fracStart, pos - fracStart);
+    }
+    if (intDigits.empty() && fracDigits.empty())
+        return 0;
+
+    // The exponent belongs to the number only when at least one digit follows it.
+    const std::size_t mantissaEnd = pos;
+    std::size_t end = mantissaEnd;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool expNegative = false;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+            expNegative = text[p++] == '-';
+        if (p < text.size() && isDigit(text[p])) {
+            constexpr long long cap = 1'000'000'000;
+            for (; p < text.size() && isDigit(text[p]); ++p)
+                exponent = std::min(cap, exponent * 10 + (text[p] - '0'));
+            if (expNegative)
+                exponent = -exponent;
+            end = p;
+        }
+    }
+
+    // from_chars takes no leading "+" and needs a digit before the exponent, so hand it the
+    // number without its sign and with a "0" in front of a bare ".5".
+    std::string number;
+    number.reserve(end - intStart + 1);
+    if (intDigits.empty())
+        number += '0';
+    number.append(text.substr(intStart, end - intStart));
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        value = magnitude(intDigits, fracDigits, exponent) > 0
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string numberToText(double value, std::string_view decimalSeparator) {
+    if (value == 0)
+        value = 0; // a negative zero is written "0"
+    // to_chars writes what "%.15g" writes in the C locale, whatever locale the process has.
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text;
+    for (const char* p = buffer; p != result.ptr; ++p) {
+        if (*p == '.')
+            text += decimalSeparator;
+        else
+            text += *p == 'e' ? 'E' : *p;
+    }
+    return text;
+}
+
+double cutToHundredths(double value) { return std::floor(value * 100) / 100; }
+
+std::optional<std::int16_t> toInt16(double value) {
+    const double rounded = std::nearbyint(value); // the default rounding mode: half to even
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+} // namespace korvanta
