@@ -9,7 +9,9 @@ namespace korvanta {
 
 namespace {
 
-double square(double x) { return std::pow(x, 2); }
+double square(double x) {
+    return std::pow(x, 2);
+}
 
 } // namespace
 
@@ -33,15 +35,15 @@ Refusal computeForcesAndStresses(Module1& m, const Coefficients& k) {
     r.Fmax = r.Fp + r.FSumax;
     r.F = r.stackMethod == "T" ? r.Fmax : std::floor((100 * r.Fmax) / r.n) / 100;
 
-    r.sigmaOM = std::floor((E4 * 100 * r.t * r.Smax * 3 * r.K4) / (square(r.De) * k.k1 * 3.14)) / 100;
+    r.sigmaOM =
+        std::floor((E4 * 100 * r.t * r.Smax * 3 * r.K4) / (square(r.De) * k.k1 * 3.14)) / 100;
     const double A = E4 * 100 * r.Smax * r.K4;
     const double B = r.h0 - 0.5 * r.Smax;
     r.sigmaI = std::floor((B * (k.k2 * r.K4) + k.k3 * r.t) * A / D) / 100;
     r.sigmaII = std::floor((k.k3 * r.t - B * (k.k2 * r.K4)) * A / D) / 100;
     r.sigmaIII = std::floor((B * (r.K4 * k.k5) + k.k3 * r.t) * A / (D * r.delta)) / 100;
 
-    for (double value :
-         {r.Fp, r.FSumax, r.Fmax, r.F, r.sigmaOM, r.sigmaI, r.sigmaII, r.sigmaIII}) {
+    for (double value : {r.Fp, r.FSumax, r.Fmax, r.F, r.sigmaOM, r.sigmaI, r.sigmaII, r.sigmaIII}) {
         if (!std::isfinite(value))
             return Refusal::tooManySprings;
     }

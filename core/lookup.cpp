@@ -8,7 +8,9 @@ namespace korvanta {
 
 namespace {
 
-LookupResult badData(DataFault fault) { return {Refusal::badData, fault}; }
+LookupResult badData(DataFault fault) {
+    return {Refusal::badData, fault};
+}
 
 } // namespace
 

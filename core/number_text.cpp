@@ -9,7 +9,9 @@ namespace korvanta {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The decimal exponent of the leading significant digit of mantissa * 10^exponent, saturated so
 // that an absurd exponent cannot overflow. Only its sign matters: it tells an overflow from an
@@ -103,7 +105,9 @@ std::string numberToText(double value, std::string_view decimalSeparator) {
     return text;
 }
 
-double cutToHundredths(double value) { return std::floor(value * 100) / 100; }
+double cutToHundredths(double value) {
+    return std::floor(value * 100) / 100;
+}
 
 std::optional<std::int16_t> toInt16(double value) {
     const double rounded = std::nearbyint(value); // the default rounding mode: half to even

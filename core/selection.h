@@ -28,7 +28,11 @@ struct Selection {
 // The standard's group and series for an approximate Di and t; nothing when no group fits.
 std::optional<Selection> selectTable(double Di, double tApprox);
 
-inline char groupDigit(std::string_view tableCode) { return tableCode.size() > 1 ? tableCode[1] : '\0'; }
-inline char seriesLetter(std::string_view tableCode) { return tableCode.size() > 3 ? tableCode[3] : '\0'; }
+inline char groupDigit(std::string_view tableCode) {
+    return tableCode.size() > 1 ? tableCode[1] : '\0';
+}
+inline char seriesLetter(std::string_view tableCode) {
+    return tableCode.size() > 3 ? tableCode[3] : '\0';
+}
 
 } // namespace korvanta

@@ -11,11 +11,11 @@ enum class DataFault {
     notADatabase, // the file is not a spring data file
     tableMissing,
     fieldMissing,
-    notANumber,   // a field of the current row holds text or nothing
+    notANumber, // a field of the current row holds text or nothing
     emptyTable,
-    outOfOrder,   // rows not in ascending order of their key
-    badValue,     // a number the calculation cannot use (a Di of 0)
-    noRow,        // a read with no current row
+    outOfOrder, // rows not in ascending order of their key
+    badValue,   // a number the calculation cannot use (a Di of 0)
+    noRow,      // a read with no current row
 };
 
 struct FieldReading {
