@@ -1,0 +1,40 @@
+#include "print_report.h"
+
+namespace korvanta {
+
+namespace {
+
+bool abandon(Printer& printer) {
+    printer.abort();
+    return false;
+}
+
+} // namespace
+
+QString composeLine(const ReportLine& line, const LabelText& labelText) {
+    QString text;
+    for (const ReportItem& item : line.items)
+        text += item.kind == ReportItem::LabelText ? labelText(item.text) : item.text;
+    return text;
+}
+
+bool printReport(Printer& printer, const LabelText& labelText) {
+    int fontSize = 0;
+    for (const ReportLine& line : reportTemplate()) {
+        if (line.fontSize != fontSize) {
+            if (!printer.setFontSize(line.fontSize))
+                return abandon(printer);
+            // The face is chosen once, right after the first size.
+            if (fontSize == 0 && !printer.setTypeface(ReportTypeface))
+                return abandon(printer);
+            fontSize = line.fontSize;
+        }
+        if (!printer.printLine(composeLine(line, labelText)))
+            return abandon(printer);
+    }
+    if (!printer.endDocument())
+        return abandon(printer);
+    return true;
+}
+
+} // namespace korvanta

@@ -1,0 +1,98 @@
+#include "qt_printer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace korvanta {
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() = default;
+
+// The job begins at the first operation, so that without a usable printer the report fails at
+// its first step, before anything is laid out.
+bool QtPrinter::beginJob() {
+    if (printer_)
+        return true;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    // With printers but no default, Qt would quietly take the first one.
+    if (info.isNull())
+        return false;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // A printer that has gone away in the meantime turns Qt's output into a PDF file.
+    if (printer->outputFormat() != QPrinter::NativeFormat ||
+        printer->printerName() != info.printerName())
+        return false;
+    printer->setDocName(QStringLiteral("KORVANTA"));
+    printer_ = std::move(printer);
+    return true;
+}
+
+bool QtPrinter::setFontSize(double points) {
+    if (!beginJob() || !(points > 0))
+        return false;
+    font_.setPointSizeF(points);
+    return true;
+}
+
+bool QtPrinter::setTypeface(const QString& family) {
+    if (!beginJob())
+        return false;
+    font_.setFamily(family);
+    return true;
+}
+
+bool QtPrinter::printLine(const QString& text) {
+    if (!beginJob())
+        return false;
+    const QFontMetricsF metrics(font_, printer_.get());
+    // A line that would cross the bottom of the printable area starts the next page.
+    if (top_ > 0 && top_ + metrics.height() > printer_->height()) {
+        ++page_;
+        top_ = 0;
+    }
+    lines_.append({page_, font_, top_ + metrics.ascent(), text});
+    top_ += metrics.lineSpacing();
+    return true;
+}
+
+bool QtPrinter::endDocument() {
+    if (!beginJob())
+        return false;
+    QPainter painter;
+    if (!painter.begin(printer_.get())) {
+        discardJob();
+        return false;
+    }
+    // From here on Qt hands whatever the painter holds to the printer when it ends.
+    bool drawn = true;
+    int page = 0;
+    for (const PlacedLine& line : lines_) {
+        if (line.page != page) {
+            drawn = printer_->newPage();
+            if (!drawn)
+                break;
+            page = line.page;
+        }
+        painter.setFont(line.font);
+        painter.drawText(QPointF(0, line.baseline), line.text);
+    }
+    const QPrinter::PrinterState state = printer_->printerState();
+    const bool ended = painter.end();
+    discardJob();
+    return drawn && ended && state != QPrinter::Error && state != QPrinter::Aborted;
+}
+
+void QtPrinter::abort() {
+    discardJob();
+}
+
+void QtPrinter::discardJob() {
+    printer_.reset();
+    lines_.clear();
+    page_ = 0;
+    top_ = 0;
+}
+
+} // namespace korvanta

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "printer.h"
+
+#include <QFont>
+#include <QList>
+#include <memory>
+
+class QPrinter;
+
+namespace korvanta {
+
+// The system's default printer through Qt Print Support, with its default paper and margins
+// and no dialog. Qt's CUPS engine cannot cancel a job once its painter is open (abort() is not
+// supported and ending the painter always submits), so the page is laid out here and handed to
+// Qt whole by endDocument(); abort() then simply drops it.
+class QtPrinter final : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    bool setFontSize(double points) override;
+    bool setTypeface(const QString& family) override;
+    bool printLine(const QString& text) override;
+    bool endDocument() override;
+    void abort() override;
+
+private:
+    struct PlacedLine {
+        int page;
+        QFont font;
+        double baseline; // device pixels below the printable area's top edge
+        QString text;
+    };
+
+    bool beginJob();
+    void discardJob();
+
+    std::unique_ptr<QPrinter> printer_;
+    QFont font_;
+    int page_ = 0;
+    double top_ = 0; // where the next line's top goes, in device pixels
+    QList<PlacedLine> lines_;
+};
+
+} // namespace korvanta
