@@ -1,0 +1,250 @@
+#include "spring_file.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace korvanta {
+
+namespace {
+
+// The key of each table, the field its rows ascend in, comes first.
+constexpr std::array<std::string_view, 6> springFields{"Di", "De", "t", "L0", "h0", "Fn"};
+constexpr std::array<std::string_view, 7> group3Fields{"Di", "De", "t", "L0", "h0", "Fn", "tprim"};
+constexpr std::array<std::string_view, 5> coefficientFields{"delta", "k1", "k2", "k3", "k5"};
+
+struct Table {
+    std::string_view name;
+    std::span<const std::string_view> fields;
+    const char* query; // fixed text: nothing read from outside ever reaches SQL
+};
+
+constexpr std::array<Table, 10> tables{{
+    {"G1RA", springFields, R"(SELECT * FROM "G1RA" ORDER BY rowid)"},
+    {"G1RB", springFields, R"(SELECT * FROM "G1RB" ORDER BY rowid)"},
+    {"G1RC", springFields, R"(SELECT * FROM "G1RC" ORDER BY rowid)"},
+    {"G2RA", springFields, R"(SELECT * FROM "G2RA" ORDER BY rowid)"},
+    {"G2RB", springFields, R"(SELECT * FROM "G2RB" ORDER BY rowid)"},
+    {"G2RC", springFields, R"(SELECT * FROM "G2RC" ORDER BY rowid)"},
+    {"G3RA", group3Fields, R"(SELECT * FROM "G3RA" ORDER BY rowid)"},
+    {"G3RB", group3Fields, R"(SELECT * FROM "G3RB" ORDER BY rowid)"},
+    {"G3RC", group3Fields, R"(SELECT * FROM "G3RC" ORDER BY rowid)"},
+    {"koeficijenti", coefficientFields, R"(SELECT * FROM "koeficijenti" ORDER BY rowid)"},
+}};
+
+std::size_t tableIndex(std::string_view name) {
+    return std::size_t(std::ranges::find(tables, name, &Table::name) - tables.begin());
+}
+
+// A file that cannot be reached or read at all, as against one that was read and found wrong.
+DataFault faultOf(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+        return DataFault::fileMissing;
+    default:
+        return DataFault::notADatabase;
+    }
+}
+
+template <class Statement> int prepare(sqlite3* db, const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    return prepared;
+}
+
+bool isNamed(sqlite3_stmt* statement, int column, std::string_view name) {
+    const char* columnName = sqlite3_column_name(statement, column);
+    return columnName && columnName == name;
+}
+
+bool isNumber(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// Reads the fields of every row in order into `values`, checking that each is a number and that
+// the key does not descend. Gives the row count through `count`.
+DataFault readRows(sqlite3_stmt* statement, std::span<const std::string_view> fields,
+                   std::vector<double>& values, long& count) {
+    // The table's own column of each field; other columns are not read.
+    std::array<int, group3Fields.size()> columns{};
+    const int columnCount = sqlite3_column_count(statement);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        int c = 0;
+        while (c < columnCount && !isNamed(statement, c, fields[f]))
+            ++c;
+        if (c == columnCount)
+            return DataFault::fieldMissing;
+        columns[f] = c;
+    }
+
+    values.clear();
+    long rows = 0;
+    int stepped;
+    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (!isNumber(statement, columns[f]))
+                return DataFault::notANumber;
+            values.push_back(sqlite3_column_double(statement, columns[f]));
+        }
+        const std::size_t key = values.size() - fields.size();
+        if (rows > 0 && values[key] < values[key - fields.size()])
+            return DataFault::outOfOrder;
+        ++rows;
+    }
+    if (stepped != SQLITE_DONE)
+        return faultOf(stepped);
+    if (rows == 0)
+        return DataFault::emptyTable;
+    count = rows;
+    return DataFault::none;
+}
+
+} // namespace
+
+void SpringFile::CloseDatabase::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void SpringFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void SpringFile::close() {
+    fields_ = {};
+    bound_ = nullptr;
+    position_ = -1;
+    statements_ = {};
+    dataVersion_.reset();
+    db_.reset();
+    present_ = {};
+    tables_ = {};
+    readVersion_.reset();
+}
+
+DataFault SpringFile::open(const std::string& path) {
+    close();
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    db_.reset(raw);
+    if (opened != SQLITE_OK) {
+        close();
+        return faultOf(opened);
+    }
+    const int prepared = prepare(db_.get(), "PRAGMA data_version", dataVersion_);
+    const DataFault fault = prepared == SQLITE_OK ? catchUp() : faultOf(prepared);
+    if (fault != DataFault::none)
+        close();
+    return fault;
+}
+
+DataFault SpringFile::catchUp() {
+    sqlite3_stmt* const version = dataVersion_.get();
+    const int steppedVersion = sqlite3_step(version);
+    const long long now = sqlite3_column_int64(version, 0);
+    sqlite3_reset(version);
+    if (steppedVersion != SQLITE_ROW)
+        return faultOf(steppedVersion);
+    if (readVersion_ == now)
+        return DataFault::none;
+
+    present_ = {};
+    tables_ = {};
+    readVersion_.reset();
+    // Reading the schema is what tells a database from other bytes; an empty file reads as a
+    // database without tables.
+    Statement schema;
+    const int prepared =
+        prepare(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'", schema);
+    if (prepared != SQLITE_OK)
+        return faultOf(prepared);
+    bool anyTable = false;
+    int stepped;
+    while ((stepped = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        anyTable = true;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+        if (const std::size_t k = tableIndex(name ? name : ""); k < tables.size())
+            present_[k] = true;
+    }
+    if (stepped != SQLITE_DONE)
+        return faultOf(stepped);
+    if (!anyTable)
+        return DataFault::notADatabase;
+    readVersion_ = now;
+    return DataFault::none;
+}
+
+DataFault SpringFile::bind(std::string_view table) {
+    fields_ = {};
+    bound_ = nullptr;
+    position_ = -1;
+
+    const std::size_t k = tableIndex(table);
+    if (k == tables.size())
+        return DataFault::tableMissing;
+    if (!db_)
+        return DataFault::fileMissing;
+    if (const DataFault fault = catchUp(); fault != DataFault::none)
+        return fault;
+    if (!present_[k])
+        return DataFault::tableMissing;
+    if (tables_[k].count == 0) {
+        if (const DataFault fault = read(k); fault != DataFault::none)
+            return fault;
+    }
+    fields_ = tables[k].fields;
+    bound_ = &tables_[k];
+    position_ = 0;
+    return DataFault::none;
+}
+
+DataFault SpringFile::read(std::size_t table) {
+    Statement& statement = statements_[table];
+    if (!statement) {
+        if (const int prepared = prepare(db_.get(), tables[table].query, statement);
+            prepared != SQLITE_OK)
+            return faultOf(prepared);
+    }
+    Rows& rows = tables_[table];
+    const DataFault fault =
+        readRows(statement.get(), tables[table].fields, rows.values, rows.count);
+    sqlite3_reset(statement.get()); // ends the read, releasing the file's shared lock
+    return fault;
+}
+
+void SpringFile::moveFirst() {
+    position_ = 0;
+}
+
+void SpringFile::moveNext() {
+    if (position_ < rowCount())
+        ++position_;
+}
+
+void SpringFile::movePrevious() {
+    if (position_ >= 0)
+        --position_;
+}
+
+bool SpringFile::hasRow() const {
+    return position_ >= 0 && position_ < rowCount();
+}
+
+FieldReading SpringFile::field(std::string_view name) const {
+    if (!hasRow())
+        return {0, DataFault::noRow};
+    const auto found = std::ranges::find(fields_, name);
+    if (found == fields_.end())
+        return {0, DataFault::fieldMissing};
+    const auto f = std::size_t(found - fields_.begin());
+    return {bound_->values[std::size_t(position_) * fields_.size() + f], DataFault::none};
+}
+
+} // namespace korvanta
