@@ -19,6 +19,9 @@ bool QtPrinter::beginJob() {
     // With printers but no default, Qt would quietly take the first one.
     if (info.isNull())
         return false;
+    // A stopped queue would hold the job for good.
+    if (info.state() == QPrinter::Error)
+        return false;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // A printer that has gone away in the meantime turns Qt's output into a PDF file.
     if (printer->outputFormat() != QPrinter::NativeFormat ||

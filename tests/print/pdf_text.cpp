@@ -1,0 +1,48 @@
+#include "pdf_text.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace korvanta::testing {
+
+PdfContents readPdfText(const QString& path) {
+    PdfContents contents;
+    QProcess pdftohtml;
+    pdftohtml.start(QStringLiteral("pdftohtml"),
+                    {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"),
+                     QStringLiteral("-q"), QStringLiteral("-zoom"), QStringLiteral("1"), path});
+    if (!pdftohtml.waitForFinished(30000) || pdftohtml.exitCode() != 0) {
+        pdftohtml.kill();
+        contents.error = QStringLiteral("pdftohtml failed on %1: %2")
+                             .arg(path, QString::fromLocal8Bit(pdftohtml.readAllStandardError()));
+        return contents;
+    }
+
+    QXmlStreamReader xml(pdftohtml.readAllStandardOutput());
+    QHash<QString, double> fontSizes; // fontspec id to size
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"page") {
+            page = a.value(QLatin1StringView("number")).toInt();
+            ++contents.pages;
+        } else if (xml.name() == u"fontspec") {
+            fontSizes.insert(a.value(QLatin1StringView("id")).toString(),
+                             a.value(QLatin1StringView("size")).toDouble());
+        } else if (xml.name() == u"text") {
+            PdfText line{page, a.value(QLatin1StringView("top")).toDouble(),
+                         a.value(QLatin1StringView("left")).toDouble(),
+                         fontSizes.value(a.value(QLatin1StringView("font")).toString()), QString()};
+            line.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            contents.lines.append(line);
+        }
+    }
+    if (xml.hasError())
+        contents.error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+    return contents;
+}
+
+} // namespace korvanta::testing

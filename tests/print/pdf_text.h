@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace korvanta::testing {
+
+// One line of text in a PDF as pdftohtml reads it, leading blanks kept; positions and size in
+// points from the top left of its page.
+struct PdfText {
+    int page;
+    double top;
+    double left;
+    double fontSize;
+    QString text;
+};
+
+struct PdfContents {
+    int pages = 0;
+    QList<PdfText> lines; // in page order, as pdftohtml lists them
+    QString error;        // set when the file could not be read
+};
+
+// The text of a PDF file through `pdftohtml -xml -zoom 1`, which keeps each line's blanks and
+// font size.
+PdfContents readPdfText(const QString& path);
+
+} // namespace korvanta::testing

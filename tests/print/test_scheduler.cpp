@@ -1,0 +1,70 @@
+#include "test_scheduler.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace korvanta::testing {
+
+bool TestScheduler::connect() {
+    state_ = qEnvironmentVariable("KORVANTA_CUPS_STATE");
+    QFile file(state_);
+    if (state_.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        error_ = QStringLiteral("no test scheduler: KORVANTA_CUPS_STATE is '%1'; run the test "
+                                "through ctest, which starts one (fixture cups_server)")
+                     .arg(state_);
+        return false;
+    }
+    QString server;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        const QByteArray key = line.left(eq), value = line.mid(eq + 1);
+        if (key == "CUPS_SERVER")
+            server = QString::fromLocal8Bit(value);
+        else if (key == "KORVANTA_CUPS_OUT")
+            outFolder_ = QString::fromLocal8Bit(value);
+    }
+    if (server.isEmpty() || outFolder_.isEmpty()) {
+        error_ = QStringLiteral("state file %1 names no scheduler").arg(state_);
+        return false;
+    }
+    qputenv("CUPS_SERVER", server.toLocal8Bit());
+    // Either would override the scheduler's default queue for every CUPS client.
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    return true;
+}
+
+bool TestScheduler::harness(const QString& command, const QStringList& args) {
+    return runProcess(QStringLiteral("bash"),
+                      QStringList{QStringLiteral(KORVANTA_CUPS_HARNESS), command, state_} + args,
+                      nullptr);
+}
+
+QString TestScheduler::client(const QString& program, const QStringList& args) {
+    QString output;
+    runProcess(program, args, &output);
+    return output;
+}
+
+QString TestScheduler::outputOf(const QString& queue) const {
+    return outFolder_ + QLatin1Char('/') + queue + QStringLiteral(".pdf");
+}
+
+bool TestScheduler::runProcess(const QString& program, const QStringList& args, QString* output) {
+    QProcess process;
+    process.start(program, args);
+    // The harness bounds its own waits at 20 s; this only keeps a broken one from hanging.
+    const bool finished = process.waitForFinished(60000);
+    if (!finished)
+        process.kill();
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    error_ = QStringLiteral("%1 %2 failed: %3")
+                 .arg(program, args.join(QLatin1Char(' ')),
+                      QString::fromLocal8Bit(process.readAllStandardError()));
+    return false;
+}
+
+} // namespace korvanta::testing

@@ -1,0 +1,146 @@
+#include "pdf_text.h"
+#include "print_report.h"
+#include "qt_printer.h"
+#include "sample_report.h"
+#include "test_scheduler.h"
+
+#include <QPrinterInfo>
+#include <QtTest>
+
+using namespace korvanta;
+using namespace korvanta::testing;
+
+namespace {
+
+// Liberation Sans, which fontconfig gives for Arial: ascender 1854, descender 434 and line gap
+// 67 units of its 2048 to the em, so a line is 1.1499 em high.
+double lineHeight(int points) {
+    return points * (1854.0 + 434.0 + 67.0) / 2048.0;
+}
+
+// The Generic PDF printer's printable area starts 18 pt from the left and 36 pt from the top
+// of an A4 page.
+constexpr double PrintableLeft = 18, PrintableTop = 36;
+
+LabelText sampleLabelText() {
+    const QHash<QString, QString> labels = sampleLabels();
+    return [labels](const QString& name) { return labels.value(name); };
+}
+
+} // namespace
+
+class CupsPrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void refusedPrintsNothing_data();
+    void refusedPrintsNothing();
+    void reportArrivesWholeOnOnePage();
+
+private:
+    TestScheduler cups_;
+};
+
+void CupsPrintTest::initTestCase() {
+    QVERIFY2(cups_.connect(), qPrintable(cups_.error()));
+}
+
+// Each case starts from a scheduler with no queue.
+void CupsPrintTest::init() {
+    const QStringList queues =
+        cups_.client(u"lpstat"_s, {u"-e"_s}).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& queue : queues)
+        QVERIFY2(cups_.harness(u"remove-queue"_s, {queue}), qPrintable(cups_.error()));
+}
+
+void CupsPrintTest::refusedPrintsNothing_data() {
+    QTest::addColumn<QStringList>("queues");
+    QTest::addColumn<QString>("defaultQueue");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("no printer at all") << QStringList{} << QString() << false;
+    // Here Qt left to itself would print on the first queue.
+    QTest::newRow("printers but no default")
+        << QStringList{u"First"_s, u"Second"_s} << QString() << false;
+    QTest::newRow("default printer stopped") << QStringList{u"Report"_s} << u"Report"_s << true;
+}
+
+void CupsPrintTest::refusedPrintsNothing() {
+    QFETCH(QStringList, queues);
+    QFETCH(QString, defaultQueue);
+    QFETCH(bool, stopped);
+    for (const QString& queue : queues)
+        QVERIFY2(cups_.harness(u"add-queue"_s, {queue}), qPrintable(cups_.error()));
+    if (defaultQueue.isEmpty())
+        QVERIFY(cups_.client(u"lpstat"_s, {u"-d"_s}).contains(u"no system default"_s));
+    else
+        QVERIFY2(cups_.harness(u"set-default"_s, {defaultQueue}), qPrintable(cups_.error()));
+    if (stopped)
+        cups_.client(u"cupsdisable"_s, {defaultQueue});
+
+    QtPrinter printer;
+    QVERIFY(!printReport(printer, sampleLabelText()));
+
+    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}), QString());
+    for (const QString& queue : queues)
+        QVERIFY(!QFile::exists(cups_.outputOf(queue)));
+}
+
+void CupsPrintTest::reportArrivesWholeOnOnePage() {
+    QVERIFY2(cups_.harness(u"add-queue"_s, {u"First"_s}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness(u"add-queue"_s, {u"Report"_s}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness(u"set-default"_s, {u"Report"_s}), qPrintable(cups_.error()));
+    // An lpoptions file of the user's own would override the default queue for Qt too.
+    QCOMPARE(QPrinterInfo::defaultPrinterName(), u"Report"_s);
+
+    QtPrinter printer;
+    QVERIFY(printReport(printer, sampleLabelText()));
+    QVERIFY2(cups_.harness(u"wait-idle"_s), qPrintable(cups_.error()));
+    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s}).count(u'\n'), 1);
+    QVERIFY(!QFile::exists(cups_.outputOf(u"First"_s)));
+
+    const PdfContents pdf = readPdfText(cups_.outputOf(u"Report"_s));
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.pages, 1);
+
+    // An empty line leaves no text behind, only its height.
+    const QStringList report = sampleReportLines();
+    QStringList expected, got;
+    QList<int> lineNumbers;
+    for (int n = 1; n <= report.size(); ++n)
+        if (!report[n - 1].isEmpty()) {
+            expected.append(report[n - 1]);
+            lineNumbers.append(n);
+        }
+    for (const PdfText& line : pdf.lines)
+        got.append(line.text);
+    QCOMPARE(got, expected);
+
+    // Each line one line height under the previous one, empty lines included. pdftohtml
+    // rounds to whole points, and Qt sets 10 points at 1200 dpi in whole pixels (10.02
+    // points), which adds up to about 1 point over the page.
+    QList<double> topOf{0, PrintableTop}; // by line number
+    for (int n = 2; n <= report.size(); ++n)
+        topOf.append(topOf[n - 1] + lineHeight(n - 1 <= 6 ? 12 : 10));
+    for (int k = 0; k < pdf.lines.size(); ++k) {
+        const PdfText& line = pdf.lines[k];
+        const int n = lineNumbers[k];
+        const QString where = u"line %1 at %2,%3 in %4 pt, expected top %5"_s.arg(n)
+                                  .arg(line.left)
+                                  .arg(line.top)
+                                  .arg(line.fontSize)
+                                  .arg(topOf[n]);
+        QVERIFY2(line.fontSize == (n <= 6 ? 12 : 10), qPrintable(where));
+        QVERIFY2(line.left == PrintableLeft, qPrintable(where));
+        QVERIFY2(qAbs(line.top - topOf[n]) <= 2, qPrintable(where));
+        if (k > 0) {
+            const double gap = line.top - pdf.lines[k - 1].top;
+            const double expectedGap = topOf[n] - topOf[lineNumbers[k - 1]];
+            QVERIFY2(qAbs(gap - expectedGap) <= 1.25, qPrintable(where));
+        }
+    }
+}
+
+QTEST_MAIN(CupsPrintTest)
+#include "tst_cups_print.moc"
