@@ -10,8 +10,7 @@ namespace korvanta {
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
-// The job begins at the first operation, so that without a usable printer the report fails at
-// its first step, before anything is laid out.
+// The job begins at the first operation: without a usable printer the first step fails.
 bool QtPrinter::beginJob() {
     if (printer_)
         return true;
@@ -27,6 +26,10 @@ bool QtPrinter::beginJob() {
     if (printer->outputFormat() != QPrinter::NativeFormat ||
         printer->printerName() != info.printerName())
         return false;
+    // Qt starts from a paper of its own choosing, not the printer's; the printable margins
+    // follow the paper.
+    if (info.defaultPageSize().isValid())
+        printer->setPageSize(info.defaultPageSize());
     printer->setDocName(QStringLiteral("KORVANTA"));
     printer_ = std::move(printer);
     return true;

@@ -8,8 +8,10 @@
 #                                           KORVANTA_CUPS_OUT=<folder>  KORVANTA_CUPS_PID=<pid>
 #                                         A scheduler still recorded in STATE is stopped first.
 #   cups-server.sh stop STATE             stop it by its PID (bounded) and remove its folder
-#   cups-server.sh add-queue STATE NAME   a Generic PDF queue that keeps the text, printing to
-#                                         $KORVANTA_CUPS_OUT/NAME.pdf (each job overwrites it)
+#   cups-server.sh add-queue STATE NAME [LPADMIN_OPTION...]
+#                                         a Generic PDF queue on A4 that keeps the text, printing
+#                                         to $KORVANTA_CUPS_OUT/NAME.pdf (each job overwrites it);
+#                                         options such as -o PageSize=Letter go to lpadmin
 #   cups-server.sh set-default STATE NAME
 #   cups-server.sh remove-queue STATE NAME
 #   cups-server.sh wait-idle STATE [SEC]  wait until no job is pending (default 20 s)
@@ -139,11 +141,13 @@ stop)
     rm -f "$state"
     ;;
 add-queue)
-    [ $# -eq 1 ] || die "usage: add-queue STATE NAME"
+    [ $# -ge 1 ] || die "usage: add-queue STATE NAME [LPADMIN_OPTION...]"
     load_state
+    name=$1
+    shift
     # "Printer drivers are deprecated" on stderr is expected.
-    client lpadmin -p "$1" -E -v "file://$KORVANTA_CUPS_OUT/$1.pdf" \
-        -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 2>/dev/null
+    client lpadmin -p "$name" -E -v "file://$KORVANTA_CUPS_OUT/$name.pdf" \
+        -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -o PageSize=A4 "$@" 2>/dev/null
     ;;
 set-default)
     [ $# -eq 1 ] || die "usage: set-default STATE NAME"

@@ -28,7 +28,10 @@ PdfContents readPdfText(const QString& path) {
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == u"page") {
             page = a.value(QLatin1StringView("number")).toInt();
-            ++contents.pages;
+            if (++contents.pages == 1) {
+                contents.pageWidth = a.value(QLatin1StringView("width")).toDouble();
+                contents.pageHeight = a.value(QLatin1StringView("height")).toDouble();
+            }
         } else if (xml.name() == u"fontspec") {
             fontSizes.insert(a.value(QLatin1StringView("id")).toString(),
                              a.value(QLatin1StringView("size")).toDouble());

@@ -17,8 +17,9 @@ struct PdfText {
 
 struct PdfContents {
     int pages = 0;
-    QList<PdfText> lines; // in page order, as pdftohtml lists them
-    QString error;        // set when the file could not be read
+    double pageWidth = 0, pageHeight = 0; // of the first page, in points
+    QList<PdfText> lines;                 // in page order, as pdftohtml lists them
+    QString error;                        // set when the file could not be read
 };
 
 // The text of a PDF file through `pdftohtml -xml -zoom 1`, which keeps each line's blanks and

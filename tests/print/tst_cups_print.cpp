@@ -19,7 +19,7 @@ double lineHeight(int points) {
 }
 
 // The Generic PDF printer's printable area starts 18 pt from the left and 36 pt from the top
-// of an A4 page.
+// of the page, on A4 as on Letter.
 constexpr double PrintableLeft = 18, PrintableTop = 36;
 
 LabelText sampleLabelText() {
@@ -37,6 +37,9 @@ private slots:
     void init();
     void refusedPrintsNothing_data();
     void refusedPrintsNothing();
+    void unfinishedJobPrintsNothing_data();
+    void unfinishedJobPrintsNothing();
+    void reportArrivesWholeOnOnePage_data();
     void reportArrivesWholeOnOnePage();
 
 private:
@@ -76,8 +79,10 @@ void CupsPrintTest::refusedPrintsNothing() {
         QVERIFY(cups_.client(u"lpstat"_s, {u"-d"_s}).contains(u"no system default"_s));
     else
         QVERIFY2(cups_.harness(u"set-default"_s, {defaultQueue}), qPrintable(cups_.error()));
-    if (stopped)
+    if (stopped) {
         cups_.client(u"cupsdisable"_s, {defaultQueue});
+        QVERIFY(cups_.client(u"lpstat"_s, {u"-p"_s, defaultQueue}).contains(u"disabled"_s));
+    }
 
     QtPrinter printer;
     QVERIFY(!printReport(printer, sampleLabelText()));
@@ -87,9 +92,42 @@ void CupsPrintTest::refusedPrintsNothing() {
         QVERIFY(!QFile::exists(cups_.outputOf(queue)));
 }
 
-void CupsPrintTest::reportArrivesWholeOnOnePage() {
-    QVERIFY2(cups_.harness(u"add-queue"_s, {u"First"_s}), qPrintable(cups_.error()));
+void CupsPrintTest::unfinishedJobPrintsNothing_data() {
+    QTest::addColumn<bool>("aborted");
+    QTest::newRow("aborted") << true;
+    QTest::newRow("dropped without ending") << false;
+}
+
+void CupsPrintTest::unfinishedJobPrintsNothing() {
+    QFETCH(bool, aborted);
     QVERIFY2(cups_.harness(u"add-queue"_s, {u"Report"_s}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness(u"set-default"_s, {u"Report"_s}), qPrintable(cups_.error()));
+    {
+        QtPrinter printer;
+        QVERIFY(printer.setFontSize(12));
+        QVERIFY(printer.setTypeface(ReportTypeface));
+        for (const QString& line : sampleReportLines().mid(0, 20))
+            QVERIFY(printer.printLine(line));
+        if (aborted)
+            printer.abort();
+    }
+    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}), QString());
+    QVERIFY(!QFile::exists(cups_.outputOf(u"Report"_s)));
+}
+
+void CupsPrintTest::reportArrivesWholeOnOnePage_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSizeF>("pageSize"); // points
+    QTest::newRow("A4") << u"A4"_s << QSizeF(595, 842);
+    QTest::newRow("Letter") << u"Letter"_s << QSizeF(612, 792);
+}
+
+void CupsPrintTest::reportArrivesWholeOnOnePage() {
+    QFETCH(QString, paper);
+    QFETCH(QSizeF, pageSize);
+    QVERIFY2(cups_.harness(u"add-queue"_s, {u"First"_s}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness(u"add-queue"_s, {u"Report"_s, u"-o"_s, u"PageSize="_s + paper}),
+             qPrintable(cups_.error()));
     QVERIFY2(cups_.harness(u"set-default"_s, {u"Report"_s}), qPrintable(cups_.error()));
     // An lpoptions file of the user's own would override the default queue for Qt too.
     QCOMPARE(QPrinterInfo::defaultPrinterName(), u"Report"_s);
@@ -103,6 +141,7 @@ void CupsPrintTest::reportArrivesWholeOnOnePage() {
     const PdfContents pdf = readPdfText(cups_.outputOf(u"Report"_s));
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(pdf.pages, 1);
+    QCOMPARE(QSizeF(pdf.pageWidth, pdf.pageHeight), pageSize);
 
     // An empty line leaves no text behind, only its height.
     const QStringList report = sampleReportLines();
