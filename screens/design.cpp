@@ -1,0 +1,173 @@
+#include "design.h"
+
+#include "picture_box.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+namespace korvanta::design {
+
+Scale Scale::ofScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return Scale(screen ? screen->logicalDotsPerInch() : 96.0);
+}
+
+int Scale::px(int twips) const {
+    return qRound(twips * dpi_ / 1440.0);
+}
+
+QRect Scale::rect(Twips at) const {
+    return {px(at.x), px(at.y), px(at.w), px(at.h)};
+}
+
+QSize Scale::size(int wTwips, int hTwips) const {
+    return {px(wTwips), px(hTwips)};
+}
+
+namespace {
+
+QFont fontOf(const Font& font) {
+    QFont f(QString::fromLatin1(font.family));
+    f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
+    const QString text = QString::fromUtf8(c.text);
+    switch (c.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(c.align | Qt::AlignTop);
+        label->setWordWrap(c.wordWrap);
+        return label;
+    }
+    case Kind::TextBox:
+        return new QLineEdit(text, parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(true); // Enter presses the button that has the focus
+        return button;
+    }
+    case Kind::Frame:
+        return new QGroupBox(text, parent);
+    case Kind::Picture: {
+        auto* box = new PictureBox(parent);
+        if (c.border) {
+            box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            box->setLineWidth(2);
+        }
+        box->setFocusPolicy(c.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+        if (c.picture) {
+            const qreal dpr = parent->devicePixelRatioF();
+            QPixmap picture = drawings::render(*c.picture, dpr * scale.pictureScale());
+            picture.setDevicePixelRatio(dpr);
+            box->setPicture(picture);
+        }
+        if (c.pointingHand)
+            box->setCursor(drawings::pointingHand());
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+void style(QWidget* w, const Control& c, const Scale& scale) {
+    w->setObjectName(QString::fromLatin1(c.name));
+    w->setGeometry(scale.rect(c.at));
+    if (c.font.family)
+        w->setFont(fontOf(c.font));
+    if (c.toolTip)
+        w->setToolTip(QString::fromUtf8(c.toolTip));
+    if (c.color || c.background) {
+        QPalette palette = w->palette();
+        if (c.color)
+            palette.setColor(QPalette::WindowText, *c.color);
+        if (c.background) {
+            palette.setColor(QPalette::Window, *c.background);
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(palette);
+    }
+    if (c.autoSize)
+        w->adjustSize();
+    if (auto* box = qobject_cast<PictureBox*>(w); box && c.pictureAutoSize) {
+        const QSize inner = box->picture().deviceIndependentSize().toSize();
+        const int frame = 2 * box->frameWidth();
+        box->resize(inner.width() + frame, inner.height() + frame);
+    }
+}
+
+bool takesFocus(const Control& c) {
+    return c.kind == Kind::TextBox || c.kind == Kind::Button ||
+           (c.kind == Kind::Picture && c.tab >= 0);
+}
+
+// The order of tabbing: the controls with a given place by that place, then the others in table
+// order. Labels keep their place, which decides where their access key leads.
+std::vector<const Control*> tabOrder(std::span<const Control> controls) {
+    std::vector<const Control*> order;
+    for (const Control& c : controls) {
+        if (c.kind == Kind::Label || takesFocus(c))
+            order.push_back(&c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        const int ta = a->tab < 0 ? INT_MAX : a->tab, tb = b->tab < 0 ? INT_MAX : b->tab;
+        return ta < tb;
+    });
+    return order;
+}
+
+} // namespace
+
+void setWindowFont(QWidget* form, const Font& font) {
+    form->setFont(fontOf(font));
+}
+
+void build(QWidget* form, std::span<const Control> controls, const Scale& scale) {
+    QHash<QString, QWidget*> built;
+    for (const Control& c : controls) {
+        QWidget* parent = c.parent ? built.value(QString::fromLatin1(c.parent), form) : form;
+        QWidget* w = create(c, parent, scale);
+        style(w, c, scale);
+        built.insert(w->objectName(), w);
+    }
+
+    const std::vector<const Control*> order = tabOrder(controls);
+    QWidget* previous = nullptr;
+    for (const Control* c : order) {
+        if (!takesFocus(*c))
+            continue;
+        QWidget* w = built.value(QString::fromLatin1(c->name));
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        else
+            w->setFocus();
+        previous = w;
+    }
+
+    // A label's access key moves the focus to the next control in the tab order that takes it.
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Control* c = order[k];
+        if (c->kind != Kind::Label || !QString::fromUtf8(c->text).contains('&'))
+            continue;
+        for (std::size_t step = 1; step < order.size(); ++step) {
+            const Control* next = order[(k + step) % order.size()];
+            if (takesFocus(*next)) {
+                auto* label = static_cast<QLabel*>(built.value(QString::fromLatin1(c->name)));
+                label->setBuddy(built.value(QString::fromLatin1(next->name)));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace korvanta::design

@@ -1,0 +1,60 @@
+#include "frmTip.h"
+
+#include "design.h"
+#include "frmprvi.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <array>
+
+namespace korvanta {
+
+namespace {
+
+using namespace design;
+
+// clang-format off
+const std::array controls{
+    Control{.kind = Kind::Picture, .name = "Picture1", .at = {120, 120, 3852, 1152}, .background = Qt::white, .picture = drawings::Picture::tip},
+    Control{.kind = Kind::Label, .name = "Label1", .at = {540, 180, 3132, 792}, .text = "Unutrašnj prečnik opruge kreće se od 4.2 do 127 mm. Debljina opruge  kreće se od 0.4 do 15 mm", .parent = "Picture1", .font = {"Arial", 10.2}, .background = Qt::white, .wordWrap = true},
+    Control{.kind = Kind::Button, .name = "cmdOK", .at = {4080, 120, 1215, 375}, .text = "OK"},
+};
+// clang-format on
+
+} // namespace
+
+frmTip::frmTip(ScreenModel& screens)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      screens_(screens) {
+    setObjectName(QStringLiteral("frmTip"));
+    setWindowTitle(QStringLiteral("Maksimalne geometrijske mere"));
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
+    setSizeGripEnabled(false);
+    design::setWindowFont(this, msSans78);
+
+    const Scale scale = Scale::ofScreen();
+    build(this, controls, scale);
+    resize(scale.size(5412, 1416)); // a sizable border
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft() + QPoint(scale.px(2376), scale.px(2400)));
+
+    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { screens_.run([this] { cmdOK_Click(); }); });
+}
+
+void frmTip::reject() {
+    findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+}
+
+void frmTip::cmdOK_Click() {
+    screens_.close<frmTip>();
+    screens_.show<frmprvi>();
+}
+
+} // namespace korvanta

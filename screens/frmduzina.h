@@ -1,0 +1,40 @@
+#pragma once
+
+#include "refusal.h"
+#include "screen_model.h"
+#include "spring_file.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace korvanta {
+
+// The package-parameter screen: the lengths, the stroke and, for "GP", the segment count;
+// "&Next" computes the package.
+class frmduzina : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr FormId id = FormId::frmduzina;
+    explicit frmduzina(ScreenModel& screens);
+
+    void disableSegments();
+
+private:
+    void Form_Load();
+    void Cmdback_Click();
+    void Command2_Click();
+    Refusal calculate(Module1& trial);
+    void fillResults();
+
+    ScreenModel& screens_;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    SpringFile Data1;
+    DataFault data1Fault_ = DataFault::fileMissing;
+};
+
+} // namespace korvanta

@@ -1,0 +1,59 @@
+#include "frmgeo.h"
+
+#include "design.h"
+#include "picture_box.h"
+#include "picture_screen.h"
+#include "window.h"
+
+#include <QMdiArea>
+#include <QVBoxLayout>
+#include <array>
+
+namespace korvanta {
+
+namespace {
+
+using namespace design;
+
+// The bands take the window's full width; their design widths are the client area's.
+// clang-format off
+const std::array controls{
+    Control{.kind = Kind::Picture, .name = "Picture1", .at = {0, 0, 7608, 2880}, .picture = drawings::Picture::dimensions},
+    Control{.kind = Kind::Button, .name = "Command1", .at = {6120, 960, 1092, 492}, .text = "&Ok", .parent = "Picture1"},
+    Control{.kind = Kind::Picture, .name = "Picture2", .at = {0, 2880, 7608, 2304}, .picture = drawings::Picture::edgeGroup12},
+    Control{.kind = Kind::Picture, .name = "Picture3", .at = {4080, -360, 3492, 2892}, .parent = "Picture2", .picture = drawings::Picture::edgeGroup3},
+};
+// clang-format on
+
+} // namespace
+
+frmgeo::frmgeo(ScreenModel& screens) : QMainWindow(nullptr), screens_(screens) {
+    setObjectName(QStringLiteral("frmgeo"));
+    setWindowTitle(QStringLiteral("GEOMETRIJSKE MERE OPRUGE"));
+    setWindowFont(this, msSans78);
+    const Scale scale = Scale::ofScreen();
+
+    auto* client = new QWidget(this);
+    build(client, controls, scale);
+    auto* workspace = new QMdiArea(client); // shows the application-workspace colour
+    workspace->setObjectName(QStringLiteral("workspace"));
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const char* band : {"Picture1", "Picture2"}) {
+        auto* picture = client->findChild<PictureBox*>(QString::fromLatin1(band));
+        picture->setFixedHeight(picture->height());
+        layout->addWidget(picture);
+    }
+    layout->addWidget(workspace, 1);
+    setCentralWidget(client);
+    resize(scale.size(7608, 5208));
+
+    onClick(this, "Command1", screens_, [this] { Command1_Click(); });
+}
+
+void frmgeo::Command1_Click() {
+    backToResults(screens_, id);
+}
+
+} // namespace korvanta

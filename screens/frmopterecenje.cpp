@@ -1,0 +1,40 @@
+#include "frmopterecenje.h"
+
+#include "design.h"
+#include "picture_screen.h"
+#include "window.h"
+
+#include <array>
+
+namespace korvanta {
+
+namespace {
+
+using namespace design;
+
+// clang-format off
+const std::array controls{
+    Control{.kind = Kind::Picture, .name = "Picture1", .at = {120, 360, 5112, 3360}, .picture = drawings::Picture::loadDiagram, .pictureAutoSize = true},
+    Control{.kind = Kind::Button, .name = "cmdopk", .at = {2040, 3960, 1452, 492}, .text = "&Ok"},
+};
+// clang-format on
+
+} // namespace
+
+frmopterecenje::frmopterecenje(ScreenModel& screens)
+    : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
+    setObjectName(QStringLiteral("frmopterecenje"));
+    setWindowTitle(QStringLiteral("PRORACUN  Sema opterecenja"));
+    setWindowFont(this, arial78);
+    const Scale scale = Scale::ofScreen();
+    build(this, controls, scale);
+    setFixedSize(scale.size(5364, 4644));
+    centreOnScreen(this);
+    onClick(this, "cmdopk", screens_, [this] { cmdopk_Click(); });
+}
+
+void frmopterecenje::cmdopk_Click() {
+    backToResults(screens_, id);
+}
+
+} // namespace korvanta

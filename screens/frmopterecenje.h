@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screen_model.h"
+
+#include <QWidget>
+
+namespace korvanta {
+
+// The load-diagram screen.
+class frmopterecenje : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr FormId id = FormId::frmopterecenje;
+    explicit frmopterecenje(ScreenModel& screens);
+
+private:
+    void cmdopk_Click();
+
+    ScreenModel& screens_;
+};
+
+} // namespace korvanta

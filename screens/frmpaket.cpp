@@ -1,0 +1,78 @@
+#include "frmpaket.h"
+
+#include "design.h"
+#include "frmduzina.h"
+#include "frmracun.h"
+#include "picture_box.h"
+#include "window.h"
+
+#include <QPushButton>
+#include <array>
+
+namespace korvanta {
+
+namespace {
+
+using namespace design;
+
+// clang-format off
+const std::array controls{
+    Control{.kind = Kind::Label, .name = "Label1", .at = {2040, 240, 5772, 492}, .text = "IZBOR NAČINA PAKOVANJA OPRUGA U PAKET", .font = {"Arial", 12}, .color = QColor(0, 0, 128), .tab = 3},
+    Control{.kind = Kind::Picture, .name = "Picture1", .at = {120, 960, 2976, 3948}, .toolTip = "Kliknite na sliku za T nacin pakovanja", .tab = 0, .picture = drawings::Picture::stackT, .pointingHand = true},
+    Control{.kind = Kind::Picture, .name = "Picture3", .at = {3240, 960, 2832, 3936}, .toolTip = "Kliknite na sliku za GP nacin pakovanja", .tab = 2, .picture = drawings::Picture::stackGP, .pointingHand = true},
+    Control{.kind = Kind::Picture, .name = "Picture2", .at = {6240, 960, 3336, 2520}, .toolTip = "Kliknite na sliku za P nacin pakovanja", .tab = 1, .picture = drawings::Picture::stackP, .pointingHand = true},
+    Control{.kind = Kind::Button, .name = "cmdcancel", .at = {7200, 3960, 1452, 492}, .text = "&Back...", .tab = 4},
+};
+// clang-format on
+
+} // namespace
+
+frmpaket::frmpaket(ScreenModel& screens)
+    : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
+    setObjectName(QStringLiteral("frmpaket"));
+    setWindowTitle(QStringLiteral("KORVANTA"));
+    setWindowFont(this, arial78);
+    const Scale scale = Scale::ofScreen();
+    build(this, controls, scale);
+    setFixedSize(scale.size(9804, 5076));
+    centreOnScreen(this);
+
+    const std::array<std::pair<const char*, void (frmpaket::*)()>, 3> pictures{
+        {{"Picture1", &frmpaket::picture1_click},
+         {"Picture2", &frmpaket::picture2_click},
+         {"Picture3", &frmpaket::picture3_click}}};
+    for (const auto& [name, handler] : pictures) {
+        connect(
+            findChild<PictureBox*>(QString::fromLatin1(name)), &PictureBox::clicked, this,
+            [this, handler = handler] { screens_.run([this, handler] { (this->*handler)(); }); });
+    }
+    onClick(this, "cmdcancel", screens_, [this] { cmdcancel_Click(); });
+}
+
+void frmpaket::picture1_click() {
+    choose("T", false);
+}
+void frmpaket::picture2_click() {
+    choose("P", false);
+}
+void frmpaket::picture3_click() {
+    choose("GP", true);
+}
+
+// "T" and "P" read no segment count: its box is greyed.
+void frmpaket::choose(const char* stackMethod, bool segmentsAsked) {
+    screens_.module().stackMethod = stackMethod;
+    if (!segmentsAsked)
+        screens_.open<frmduzina>().disableSegments();
+    screens_.close<frmpaket>();
+    screens_.show<frmduzina>();
+}
+
+// The dimensions screen comes back built afresh, filled again with the spring found.
+void frmpaket::cmdcancel_Click() {
+    screens_.close<frmpaket>();
+    screens_.open<frmracun>().showSpring(screens_.module());
+    screens_.show<frmracun>();
+}
+
+} // namespace korvanta

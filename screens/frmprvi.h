@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screen_model.h"
+#include "spring_file.h"
+
+#include <QWidget>
+#include <string>
+
+class QLineEdit;
+
+namespace korvanta {
+
+// The input screen: the approximate inner diameter and thickness of the spring.
+class frmprvi : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr FormId id = FormId::frmprvi;
+    explicit frmprvi(ScreenModel& screens);
+
+private:
+    void Form_Load();
+    void cmdgrupa_click();
+    void cmdcancel_Click();
+    bool checkTypedValues();
+    void fillLaterScreens();
+
+    ScreenModel& screens_;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    SpringFile Data1;
+    DataFault data1Fault_ = DataFault::fileMissing;
+    std::string tableCode;
+};
+
+} // namespace korvanta

@@ -1,0 +1,27 @@
+#include "drawings.h"
+#include "frmSplash.h"
+#include "qt_printer.h"
+#include "screen_model.h"
+
+#include <QApplication>
+#include <QLocale>
+
+using namespace korvanta;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The screen model decides when the program ends, not the last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(drawings::programIcon());
+
+    Module1 module;
+    ScreenModel screens(module, {
+                                    QCoreApplication::applicationDirPath() + "/db1.mdb",
+                                    QLocale::system().decimalPoint(),
+                                    [] { return std::make_unique<QtPrinter>(); },
+                                });
+    QObject::connect(&screens, &ScreenModel::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    screens.show<frmSplash>();
+    return QApplication::exec();
+}

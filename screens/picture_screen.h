@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screen_model.h"
+
+namespace korvanta {
+
+// "&Ok" of a picture screen: back to the results screen, in front with its texts. When the
+// results screen has been closed meanwhile there is nothing to go back to, and the picture
+// screen just closes.
+void backToResults(ScreenModel& screens, FormId pictureScreen);
+
+} // namespace korvanta

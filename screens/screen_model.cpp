@@ -1,0 +1,90 @@
+#include "screen_model.h"
+
+#include "number_text.h"
+
+#include <QCloseEvent>
+
+namespace korvanta {
+
+ScreenModel::ScreenModel(Module1& module, Environment environment)
+    : module_(module), environment_(std::move(environment)) {}
+
+ScreenModel::~ScreenModel() {
+    for (QPointer<QWidget>& form : forms_)
+        delete form.data();
+}
+
+void ScreenModel::adopt(FormId id, QWidget* form) {
+    forms_[index(id)] = form;
+    form->installEventFilter(this);
+}
+
+void ScreenModel::present(QWidget* form) {
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+// A closed form leaves the registry at once, so that a handler can build it afresh in the same
+// breath; the widget itself goes when the event loop next gets control.
+void ScreenModel::close(FormId id) {
+    QPointer<QWidget>& slot = forms_[index(id)];
+    if (!slot)
+        return;
+    QWidget* form = slot;
+    slot = nullptr;
+    form->removeEventFilter(this);
+    form->hide();
+    form->deleteLater();
+}
+
+bool ScreenModel::isVisible(FormId id) const {
+    const QWidget* form = forms_[index(id)];
+    return form && form->isVisible();
+}
+
+void ScreenModel::run(const std::function<void()>& handler) {
+    if (ended_)
+        return;
+    handler();
+    endIfNothingVisible();
+}
+
+void ScreenModel::end() {
+    for (std::size_t k = 0; k < formCount; ++k)
+        close(static_cast<FormId>(k));
+    if (!ended_) {
+        ended_ = true;
+        emit ended();
+    }
+}
+
+void ScreenModel::endIfNothingVisible() {
+    for (std::size_t k = 0; k < formCount; ++k) {
+        if (isVisible(static_cast<FormId>(k)))
+            return;
+    }
+    end();
+}
+
+// The close box of a form closes that form alone; no handler runs.
+bool ScreenModel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Close)
+        return false;
+    for (std::size_t k = 0; k < formCount; ++k) {
+        if (forms_[k] == watched) {
+            event->accept();
+            close(static_cast<FormId>(k));
+            endIfNothingVisible();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString numberText(const ScreenModel& screens, double value) {
+    return QString::fromStdString(
+        numberToText(value, screens.environment().decimalSeparator.toStdString()));
+}
+
+} // namespace korvanta

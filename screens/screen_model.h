@@ -1,0 +1,98 @@
+#pragma once
+
+#include "module1.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace korvanta {
+
+class Printer;
+
+enum class FormId {
+    frmSplash,
+    frmTip,
+    frmprvi,
+    frmracun,
+    frmpaket,
+    frmduzina,
+    frmizvestaj,
+    frmopterecenje,
+    frmgeo,
+};
+inline constexpr std::size_t formCount = 9;
+
+// What the screens need from the world around them.
+struct Environment {
+    QString dataFile;         // the spring data file beside the program
+    QString decimalSeparator; // of the user's regional settings
+    std::function<std::unique_ptr<Printer>()> openPrinter; // the default printer
+};
+
+// The screen model: each form exists at most once. Opening builds a form from its design and
+// runs its load handler; touching a closed form opens it hidden; showing makes it visible, not
+// modal, in front; closing discards it and everything written into it. After every handler and
+// every use of a close box the program ends when no form is visible.
+class ScreenModel : public QObject {
+    Q_OBJECT
+
+public:
+    ScreenModel(Module1& module, Environment environment);
+    ~ScreenModel() override;
+
+    Module1& module() { return module_; }
+    const Environment& environment() const { return environment_; }
+
+    template <class Form> Form& open() {
+        QPointer<QWidget>& slot = forms_[index(Form::id)];
+        if (!slot)
+            adopt(Form::id, new Form(*this));
+        return static_cast<Form&>(*slot);
+    }
+    template <class Form> Form& show() {
+        Form& form = open<Form>();
+        present(&form);
+        return form;
+    }
+    template <class Form> void close() { close(Form::id); }
+    template <class Form> Form* find() const {
+        return static_cast<Form*>(forms_[index(Form::id)].data());
+    }
+
+    void close(FormId id);
+    bool isVisible(FormId id) const;
+    QWidget* form(FormId id) const { return forms_[index(id)]; }
+
+    // Runs one event handler, then ends the program if it left no form visible.
+    void run(const std::function<void()>& handler);
+    // Closes every form and ends the program.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+signals:
+    void ended();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t index(FormId id) { return static_cast<std::size_t>(id); }
+    void adopt(FormId id, QWidget* form);
+    static void present(QWidget* form);
+    void endIfNothingVisible();
+
+    Module1& module_;
+    Environment environment_;
+    std::array<QPointer<QWidget>, formCount> forms_;
+    bool ended_ = false;
+};
+
+// Writes a number as the screens show it, with the user's decimal separator.
+QString numberText(const ScreenModel& screens, double value);
+
+} // namespace korvanta
