@@ -4,6 +4,7 @@ Run with python3 from anywhere; it needs nothing beyond the standard library."""
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import line_drawings  # noqa: E402

@@ -1,0 +1,69 @@
+#include "drawings.h"
+
+#include "svg_pixmap.h"
+
+#include <QImage>
+
+namespace korvanta::drawings {
+
+namespace {
+
+struct Entry {
+    const char* path;
+    QSize size;
+};
+
+Entry entry(Picture picture) {
+    switch (picture) {
+    case Picture::dimensions:
+        return {":/drawings/dimensions.svg", {458, 236}};
+    case Picture::stackT:
+        return {":/drawings/stackT.svg", {244, 325}};
+    case Picture::stackP:
+        return {":/drawings/stackP.svg", {274, 206}};
+    case Picture::stackGP:
+        return {":/drawings/stackGP.svg", {232, 324}};
+    case Picture::loadDiagram:
+        return {":/drawings/loadDiagram.svg", {422, 276}};
+    case Picture::edgeGroup12:
+        return {":/drawings/edgeGroup12.svg", {344, 188}};
+    case Picture::edgeGroup3:
+        return {":/drawings/edgeGroup3.svg", {374, 216}};
+    case Picture::splash:
+        // A rendered photograph, stored at twice its size so that it stays sharp on a dense
+        // screen and scales down cleanly on an ordinary one.
+        return {":/drawings/splash.png", {264, 340}};
+    case Picture::tip:
+        return {":/drawings/tip.svg", {32, 32}};
+    }
+    return {"", {}};
+}
+
+QPixmap scaledPhoto(const QString& path, QSize size, qreal devicePixelRatio) {
+    const QImage photo(path);
+    if (photo.isNull())
+        return {};
+    const QSize device = deviceSize(size, devicePixelRatio);
+    QPixmap pixmap =
+        QPixmap::fromImage(photo.size() == device ? photo
+                                                  : photo.scaled(device, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+QSize pixelSize(Picture picture) {
+    return entry(picture).size;
+}
+
+QPixmap render(Picture picture, qreal devicePixelRatio) {
+    const Entry e = entry(picture);
+    const QString path = QString::fromLatin1(e.path);
+    if (path.endsWith(QLatin1String(".png")))
+        return scaledPhoto(path, e.size, devicePixelRatio);
+    return svgPixmap(path, e.size, devicePixelRatio);
+}
+
+} // namespace korvanta::drawings

@@ -1,0 +1,43 @@
+#include "drawings.h"
+#include "svg_pixmap.h"
+
+#include <QIconEngine>
+#include <QPainter>
+
+namespace korvanta::drawings {
+
+namespace {
+
+// Serves the hand-drawn pixels at the two sizes they were drawn for and the vector at every
+// other size. The spanner is grey already, so the disabled and selected modes show it as it is.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (size == QSize(16, 16))
+            return QPixmap(QStringLiteral(":/drawings/icons/korvanta-16.png"));
+        if (size == QSize(32, 32))
+            return QPixmap(QStringLiteral(":/drawings/icons/korvanta-32.png"));
+        return svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, pixmap(deviceSize(rect.size(), ratio), mode, state));
+    }
+
+    // The sizes a window system is offered for its title bars, task bars and switchers.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
+QIcon programIcon() {
+    return QIcon(new ProgramIconEngine);
+}
+
+} // namespace korvanta::drawings
