@@ -32,7 +32,7 @@ def stack_t(file_name):
 
 
 def stack_p(file_name):
-    spring = springs.Spring(ri=56, re=118, t=13, h0=36)
+    spring = springs.Spring(ri=56, re=118, t=13, h0=31)
     _stack(file_name, 274, 206, spring, springs.nested_groups(spring, 1, 5), 144, "P", 2.8)
 
 
@@ -135,9 +135,9 @@ def load_diagram(file_name):
     _point(svg, at(c["III"], -1), "III", -7, 15, "end")
     _point(svg, at(c["IV"], -1), "IV", -7, -4, "end")
     middle = sd.lerp(at(c["I"], -1), at(c["III"], -1), 0.5)
-    label = (middle[0] - 14, top_y - 6)
-    svg.line(middle, sd.add(label, (6, 4)))
-    _point(svg, middle, "OM", -14 - middle[0] + label[0] + 6, label[1] - middle[1], "end")
+    knee = (middle[0] - 10, top_y - 4)  # the leader runs up out of the section
+    svg.line(middle, knee)
+    _point(svg, middle, "OM", knee[0] - middle[0] - 2, knee[1] - middle[1] - 3, "end")
 
     # The lever arm, between the lines of action on the right half.
     y_arm = base_y + 54
