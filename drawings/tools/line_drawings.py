@@ -176,7 +176,8 @@ def _edge(svg, start, angle_deg, length, t, flat=0.0, nominal_t=None):
     """The outer edge of a spring, enlarged: the band from a break line down to its square
     end face, hatched. With flat, the lower outer corner is ground to a contact flat square
     to the axis; nominal_t then draws the unreduced top face as a phantom line.
-    Returns the points the thickness dimensions start from."""
+    Returns the band's direction, its top face's normal and the sharp lower outer corner,
+    from which the thickness dimensions start."""
     a = math.radians(angle_deg)
     d = (math.cos(a), math.sin(a))  # down the band, towards the edge
     n = (math.sin(a), -math.cos(a))  # out of the top face
@@ -203,13 +204,11 @@ def _edge(svg, start, angle_deg, length, t, flat=0.0, nominal_t=None):
     if flat:  # the corner that the flat took away, as thin lines to where it was
         svg.line(on_bottom, bottom_end, width=sd.THIN * 0.8)
         svg.line(on_end, bottom_end, width=sd.THIN * 0.8)
-    nominal_end = None
     if nominal_t:
         rise = sd.scale(n, nominal_t - t)
-        nominal_end = sd.add(top_end, rise)
-        svg.polyline([sd.add(sd.add(start, sd.scale(d, 12)), rise), nominal_end, top_end],
-                     extra=' stroke-dasharray="16 2.5 2 2.5 2 2.5"')
-    return d, n, top_end, bottom_end, nominal_end
+        svg.polyline([sd.add(sd.add(start, sd.scale(d, 12)), rise), sd.add(top_end, rise),
+                      top_end], extra=' stroke-dasharray="16 2.5 2 2.5 2 2.5"')
+    return d, n, bottom_end
 
 
 def _thickness(svg, d, n, bottom_corner, length, beyond, label):
@@ -226,7 +225,7 @@ def _thickness(svg, d, n, bottom_corner, length, beyond, label):
 
 def edge_group12(file_name):
     svg = sd.Svg(344, 188)
-    d, n, top_end, bottom_end, _ = _edge(svg, (34, 34), 15, 222, 46)
+    d, n, bottom_end = _edge(svg, (34, 34), 15, 222, 46)
     _thickness(svg, d, n, bottom_end, 46, 34, "t")
     svg.text(172, 176, "ГРУПЕ 1 И 2", LEGEND, bold=True)
     svg.save(file_name)
@@ -236,7 +235,7 @@ def edge_group3(file_name):
     svg = sd.Svg(374, 216)
     # The screen shows this picture through a window of about 290 x 186 pixels starting 30
     # pixels down, so everything that matters lies there.
-    d, n, top_end, bottom_end, _ = _edge(svg, (18, 64), 15, 196, 40, flat=9, nominal_t=50)
+    d, n, bottom_end = _edge(svg, (18, 64), 15, 196, 40, flat=9, nominal_t=50)
     _thickness(svg, d, n, bottom_end, 40, 22, "t'")
     _thickness(svg, d, n, bottom_end, 50, 48, "t")
     svg.text(140, 202, "ГРУПА 3", LEGEND, bold=True)

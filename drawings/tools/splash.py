@@ -103,14 +103,12 @@ def coiled_belt(q):
     return np.minimum(back, teeth)
 
 
-def rotation(yaw, pitch, roll=0.0):
+def rotation(yaw, pitch):
     cy, sy = math.cos(yaw), math.sin(yaw)
     cp, sp = math.cos(pitch), math.sin(pitch)
-    cr, sr = math.cos(roll), math.sin(roll)
     ry = np.array([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
     rx = np.array([[1, 0, 0], [0, cp, -sp], [0, sp, cp]])
-    rz = np.array([[cr, -sr, 0], [sr, cr, 0], [0, 0, 1]])
-    return ry @ rx @ rz
+    return ry @ rx
 
 
 # World placement: the world's y is up, the camera looks along -z.

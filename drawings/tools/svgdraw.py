@@ -129,7 +129,7 @@ def snap_pair(p, q, width):
     return p, q
 
 
-def hatch_segments(polygon, angle_deg=45.0, spacing=3.5, phase=0.0):
+def hatch_segments(polygon, angle_deg=45.0, spacing=3.5):
     """Parallel lines at angle_deg (counter-clockwise from the x axis, as seen on the page)
     filling the polygon, which may be concave. The lines lie on a grid fixed to the page, so
     neighbouring regions of one part hatch in step."""
@@ -140,9 +140,9 @@ def hatch_segments(polygon, angle_deg=45.0, spacing=3.5, phase=0.0):
     lo = min(p[1] for p in rotated)
     hi = max(p[1] for p in rotated)
     segments = []
-    k = math.ceil((lo - phase) / spacing)
-    while k * spacing + phase <= hi:
-        s = k * spacing + phase
+    k = math.ceil(lo / spacing)
+    while k * spacing <= hi:
+        s = k * spacing
         crossings = []
         for i, p in enumerate(rotated):
             q = rotated[(i + 1) % len(rotated)]
