@@ -1,6 +1,7 @@
 #include "spring_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace korvanta {
@@ -36,8 +37,11 @@ std::size_t tableIndex(std::string_view name) {
 }
 
 // A file that cannot be reached or read at all, as against one that was read and found wrong.
+// SQLITE_READONLY comes from a journal left by a writer that died: only a rollback, a write,
+// would make the file readable again.
 DataFault faultOf(int code) {
     switch (code & 0xff) {
+    case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
     case SQLITE_PERM:
@@ -49,6 +53,27 @@ DataFault faultOf(int code) {
     default:
         return DataFault::notADatabase;
     }
+}
+
+// SQLite checks a file only on its first read, and takes an empty file for a database without
+// tables. The header also tells a file in write-ahead-log mode, which SQLite would read only by
+// creating -wal and -shm files beside it; the data file never uses that mode.
+DataFault checkHeader(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return DataFault::fileMissing;
+    unsigned char header[20] = {};
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    const bool unreadable = std::ferror(file);
+    std::fclose(file);
+    if (unreadable)
+        return DataFault::fileMissing;
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    const bool rollbackJournal = header[18] == 1 && header[19] == 1;
+    if (got < sizeof header || std::string_view(reinterpret_cast<char*>(header), 16) != magic ||
+        !rollbackJournal)
+        return DataFault::notADatabase;
+    return DataFault::none;
 }
 
 template <class Statement> int prepare(sqlite3* db, const char* sql, Statement& statement) {
@@ -130,6 +155,8 @@ void SpringFile::close() {
 
 DataFault SpringFile::open(const std::string& path) {
     close();
+    if (const DataFault fault = checkHeader(path); fault != DataFault::none)
+        return fault;
     sqlite3* raw = nullptr;
     const int opened =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -158,25 +185,19 @@ DataFault SpringFile::catchUp() {
     present_ = {};
     tables_ = {};
     readVersion_.reset();
-    // Reading the schema is what tells a database from other bytes; an empty file reads as a
-    // database without tables.
     Statement schema;
     const int prepared =
         prepare(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'", schema);
     if (prepared != SQLITE_OK)
         return faultOf(prepared);
-    bool anyTable = false;
     int stepped;
     while ((stepped = sqlite3_step(schema.get())) == SQLITE_ROW) {
-        anyTable = true;
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
         if (const std::size_t k = tableIndex(name ? name : ""); k < tables.size())
             present_[k] = true;
     }
     if (stepped != SQLITE_DONE)
         return faultOf(stepped);
-    if (!anyTable)
-        return DataFault::notADatabase;
     readVersion_ = now;
     return DataFault::none;
 }

@@ -28,7 +28,8 @@ public:
     SpringFile& operator=(const SpringFile&) = delete;
 
     // Drops any earlier connection, then connects to the file at `path`: fileMissing when it
-    // does not exist or cannot be read, notADatabase when it is not a database holding tables.
+    // does not exist or cannot be read, notADatabase when it is not an SQLite database in
+    // rollback-journal mode.
     DataFault open(const std::string& path);
 
     // Only the ten tables of the data file can be bound. Faults: tableMissing, fieldMissing,

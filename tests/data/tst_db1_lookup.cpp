@@ -1,0 +1,153 @@
+#include "data_fault_text.h"
+#include "exact_compare.h"
+#include "lookup.h"
+#include "spring_file.h"
+#include "standard_formulas.h"
+
+#include <QtTest>
+
+using namespace korvanta;
+
+Q_DECLARE_METATYPE(Refusal)
+
+namespace {
+
+QString db1Path() {
+    return QCoreApplication::applicationDirPath() + "/db1.mdb";
+}
+
+} // namespace
+
+// The lookups of the calculation over the real data file, against rows read off the standard's
+// tables by hand.
+class Db1LookupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void spring_data();
+    void spring();
+    void belowFirstRow_data();
+    void belowFirstRow();
+    void coefficients_data();
+    void coefficients();
+    void beyondLastCoefficient();
+
+private:
+    SpringFile file_;
+};
+
+void Db1LookupTest::init() {
+    QCOMPARE(file_.open(db1Path().toStdString()), DataFault::none);
+}
+
+void Db1LookupTest::spring_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<double>("typedDi");
+    QTest::addColumn<double>("Di");
+    QTest::addColumn<double>("De");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("L0");
+    QTest::addColumn<double>("h0");
+    QTest::addColumn<double>("Fn");
+    QTest::addColumn<double>("tprim"); // -1: not written, the earlier value stays
+
+    QTest::newRow("G2RA: a row's own Di")
+        << "G2RA" << 20.4 << 20.4 << 40.0 << 2.25 << 3.15 << 0.9 << 6.5 << -1.0;
+    QTest::newRow("G2RA: between rows, the lower")
+        << "G2RA" << 22.39 << 20.4 << 40.0 << 2.25 << 3.15 << 0.9 << 6.5 << -1.0;
+    QTest::newRow("G2RA: the first row")
+        << "G2RA" << 11.2 << 11.2 << 22.5 << 1.25 << 1.75 << 0.5 << 1.929 << -1.0;
+    QTest::newRow("G2RA: the last row's Di")
+        << "G2RA" << 57.0 << 57.0 << 112.0 << 6.0 << 8.5 << 2.5 << 43.707 << -1.0;
+    QTest::newRow("G2RA: above the last row, the last")
+        << "G2RA" << 127.0 << 57.0 << 112.0 << 6.0 << 8.5 << 2.5 << 43.707 << -1.0;
+    QTest::newRow("G1RB: the smallest spring")
+        << "G1RB" << 4.2 << 4.2 << 8.0 << 0.3 << 0.55 << 0.25 << 0.118 << -1.0;
+    QTest::newRow("G1RC: the last row")
+        << "G1RC" << 20.4 << 20.4 << 40.0 << 1.0 << 2.3 << 1.3 << 1.017 << -1.0;
+    QTest::newRow("G3RA: tprim from the same row")
+        << "G3RA" << 70.0 << 64.0 << 125.0 << 8.0 << 10.6 << 2.6 << 85.926 << 7.5;
+    QTest::newRow("G3RB: between rows")
+        << "G3RB" << 110.0 << 102.0 << 200.0 << 8.0 << 13.6 << 5.6 << 76.378 << 7.5;
+    QTest::newRow("G3RC: the last row")
+        << "G3RC" << 127.0 << 127.0 << 250.0 << 7.0 << 14.8 << 7.8 << 50.466 << 6.7;
+}
+
+void Db1LookupTest::spring() {
+    QFETCH(QString, table);
+    QFETCH(double, typedDi);
+    Module1 m;
+    m.Di = typedDi;
+    m.tprim = -1;
+    const LookupResult result = lookupSpring(m, file_, table.toStdString());
+    QCOMPARE(result.refusal, Refusal::none);
+    QCOMPARE(result.fault, DataFault::none);
+
+    QFETCH(double, Di);
+    QFETCH(double, De);
+    QFETCH(double, t);
+    QFETCH(double, L0);
+    QFETCH(double, h0);
+    QFETCH(double, Fn);
+    QFETCH(double, tprim);
+    COMPARE_EXACT(m.Di, Di);
+    COMPARE_EXACT(m.De, De);
+    COMPARE_EXACT(m.t, t);
+    COMPARE_EXACT(m.L0, L0);
+    COMPARE_EXACT(m.h0, h0);
+    COMPARE_EXACT(m.Fn, Fn);
+    COMPARE_EXACT(m.delta, De / Di);
+    COMPARE_EXACT(m.tprim, tprim);
+}
+
+void Db1LookupTest::belowFirstRow_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<double>("typedDi");
+    QTest::newRow("G1RA below 4.2") << "G1RA" << 4.19;
+    QTest::newRow("G2RA below 11.2") << "G2RA" << 11.1;
+    QTest::newRow("G3RC below 112") << "G3RC" << 111.9;
+}
+
+void Db1LookupTest::belowFirstRow() {
+    QFETCH(QString, table);
+    QFETCH(double, typedDi);
+    Module1 m;
+    m.Di = typedDi;
+    const LookupResult result = lookupSpring(m, file_, table.toStdString());
+    QCOMPARE(result.refusal, Refusal::noSpring);
+    COMPARE_EXACT(m.Di, typedDi);
+    COMPARE_EXACT(m.De, 0.0);
+}
+
+void Db1LookupTest::coefficients_data() {
+    QTest::addColumn<double>("delta");
+    QTest::addColumn<double>("rowDelta"); // the delta of the row that must be found
+    QTest::newRow("40/20.4 = 1.96078: the 1.961 row") << 40 / 20.4 << 1.961;
+    QTest::newRow("a row's own delta") << 2.0 << 2.0;
+    QTest::newRow("just above a row: the next") << 2.0000001 << 2.001;
+    QTest::newRow("1951/1000 finds its own row") << 1951 / 1000.0 << 1.951;
+    QTest::newRow("below the first row: the first") << 1.05 << 1.1;
+    QTest::newRow("the last row") << 4.0 << 4.0;
+}
+
+// Neighbouring rows differ by about 2e-4 in k1, so the values tell which row was found.
+void Db1LookupTest::coefficients() {
+    QFETCH(double, delta);
+    QFETCH(double, rowDelta);
+    const CoefficientResult result = lookupCoefficients(file_, delta);
+    QCOMPARE(result.refusal, Refusal::none);
+    const StandardCoefficients expected = standardCoefficients(rowDelta);
+    QVERIFY(std::abs(result.k.k1 - expected.k1) < 1e-12);
+    QVERIFY(std::abs(result.k.k2 - expected.k2) < 1e-12);
+    QVERIFY(std::abs(result.k.k3 - expected.k3) < 1e-12);
+    QVERIFY(std::abs(result.k.k5 - expected.k5) < 1e-12);
+}
+
+void Db1LookupTest::beyondLastCoefficient() {
+    const CoefficientResult result = lookupCoefficients(file_, 4.0001);
+    QCOMPARE(result.refusal, Refusal::noCoefficients);
+}
+
+QTEST_GUILESS_MAIN(Db1LookupTest)
+#include "tst_db1_lookup.moc"
