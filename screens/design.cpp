@@ -1,8 +1,9 @@
 #include "design.h"
 
+#include "caption_frame.h"
 #include "picture_box.h"
+#include "wrapping_button.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -47,18 +48,18 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
     case Kind::Label: {
         auto* label = new QLabel(text, parent);
         label->setAlignment(c.align | Qt::AlignTop);
-        label->setWordWrap(c.wordWrap);
+        label->setWordWrap(!c.autoSize); // a text wider than its label goes on to the next line
         return label;
     }
     case Kind::TextBox:
         return new QLineEdit(text, parent);
     case Kind::Button: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new WrappingButton(text, parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
         return button;
     }
     case Kind::Frame:
-        return new QGroupBox(text, parent);
+        return new CaptionFrame(text, parent);
     case Kind::Picture: {
         auto* box = new PictureBox(parent);
         if (c.border) {
@@ -98,7 +99,7 @@ void style(QWidget* w, const Control& c, const Scale& scale) {
         w->setPalette(palette);
     }
     if (c.autoSize)
-        w->adjustSize();
+        fitToText(static_cast<QLabel*>(w));
     if (auto* box = qobject_cast<PictureBox*>(w); box && c.pictureAutoSize) {
         const QSize inner = box->picture().deviceIndependentSize().toSize();
         const int frame = 2 * box->frameWidth();
@@ -127,6 +128,16 @@ std::vector<const Control*> tabOrder(std::span<const Control> controls) {
 }
 
 } // namespace
+
+void fitToText(QLabel* label) {
+    const QRect before = label->geometry();
+    label->adjustSize();
+    const Qt::Alignment align = label->alignment();
+    if (align & Qt::AlignRight)
+        label->move(before.right() - label->width() + 1, before.y());
+    else if (align & Qt::AlignHCenter)
+        label->move(before.center().x() - label->width() / 2, before.y());
+}
 
 void setWindowFont(QWidget* form, const Font& font) {
     form->setFont(fontOf(font));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+class QLabel;
 class QWidget;
 
 namespace korvanta::design {
@@ -69,6 +70,10 @@ private:
 // Builds the controls on `form` in table order (a parent before what it holds); then sets the
 // tab order and, for labels with an access key, the control that the key moves to.
 void build(QWidget* form, std::span<const Control> controls, const Scale& scale);
+
+// Sizes a self-sizing label to its text. It keeps the edge it is aligned to: a right-aligned
+// label grows to the left, a centred one both ways.
+void fitToText(QLabel* label);
 
 // The window's own font, applied before the controls are built.
 void setWindowFont(QWidget* form, const Font& font);

@@ -67,11 +67,12 @@ frmSplash::frmSplash(ScreenModel& screens)
 }
 
 void frmSplash::Form_Load() {
-    findChild<QLabel*>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version %1.%2.%3")
-                      .arg(versionMajor)
-                      .arg(versionMinor)
-                      .arg(versionRevision));
+    auto* version = findChild<QLabel*>(QStringLiteral("lblVersion"));
+    version->setText(QStringLiteral("Version %1.%2.%3")
+                         .arg(versionMajor)
+                         .arg(versionMinor)
+                         .arg(versionRevision));
+    fitToText(version);
 }
 
 // The window's own surface is its border and the margin of the client area outside Frame1.

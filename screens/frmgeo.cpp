@@ -37,6 +37,7 @@ frmgeo::frmgeo(ScreenModel& screens) : QMainWindow(nullptr), screens_(screens) {
     build(client, controls, scale);
     auto* workspace = new QMdiArea(client); // shows the application-workspace colour
     workspace->setObjectName(QStringLiteral("workspace"));
+    workspace->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // takes what is left
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
