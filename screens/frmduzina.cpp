@@ -39,13 +39,7 @@ const std::array controls{
 
 frmduzina::frmduzina(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmduzina"));
-    setWindowTitle(QStringLiteral("KORVANTA Parametri paketa"));
-    setWindowFont(this, msSans78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(7020, 3900));
-    centreOnScreen(this);
+    buildForm(this, {"frmduzina", "KORVANTA Parametri paketa", msSans78, 7020, 3900, controls});
 
     Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
     Text2 = findChild<QLineEdit*>(QStringLiteral("Text2"));

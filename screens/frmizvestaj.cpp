@@ -107,13 +107,7 @@ const std::array controls{
 
 frmizvestaj::frmizvestaj(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmizvestaj"));
-    setWindowTitle(QStringLiteral("KORVANTA - Izvestaj"));
-    setWindowFont(this, msSans78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(9504, 7812));
-    centreOnScreen(this);
+    buildForm(this, {"frmizvestaj", "KORVANTA - Izvestaj", msSans78, 9504, 7812, controls});
     onClick(this, "Command1", screens_, [this] { Command1_Click(); });
     onClick(this, "Command2", screens_, [this] { Command2_Click(); });
     onClick(this, "Command3", screens_, [this] { Command3_Click(); });

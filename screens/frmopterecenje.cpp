@@ -23,13 +23,8 @@ const std::array controls{
 
 frmopterecenje::frmopterecenje(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmopterecenje"));
-    setWindowTitle(QStringLiteral("PRORACUN  Sema opterecenja"));
-    setWindowFont(this, arial78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(5364, 4644));
-    centreOnScreen(this);
+    buildForm(this,
+              {"frmopterecenje", "PRORACUN  Sema opterecenja", arial78, 5364, 4644, controls});
     onClick(this, "cmdopk", screens_, [this] { cmdopk_Click(); });
 }
 

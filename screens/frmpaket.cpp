@@ -29,13 +29,7 @@ const std::array controls{
 
 frmpaket::frmpaket(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmpaket"));
-    setWindowTitle(QStringLiteral("KORVANTA"));
-    setWindowFont(this, arial78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(9804, 5076));
-    centreOnScreen(this);
+    buildForm(this, {"frmpaket", "KORVANTA", arial78, 9804, 5076, controls});
 
     const std::array<std::pair<const char*, void (frmpaket::*)()>, 3> pictures{
         {{"Picture1", &frmpaket::picture1_click},

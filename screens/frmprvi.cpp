@@ -40,13 +40,7 @@ const std::array controls{
 
 frmprvi::frmprvi(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmprvi"));
-    setWindowTitle(QStringLiteral("KORVANTA - Ulazni podaci"));
-    setWindowFont(this, msSans78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(6756, 6828));
-    centreOnScreen(this);
+    buildForm(this, {"frmprvi", "KORVANTA - Ulazni podaci", msSans78, 6756, 6828, controls});
 
     Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
     Text2 = findChild<QLineEdit*>(QStringLiteral("Text2"));

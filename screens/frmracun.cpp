@@ -53,13 +53,8 @@ constexpr std::array copies{
 
 frmracun::frmracun(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
-    setObjectName(QStringLiteral("frmracun"));
-    setWindowTitle(QStringLiteral("Dimenzije opruge prema DIN 2073 Standardu"));
-    setWindowFont(this, arial78);
-    const Scale scale = Scale::ofScreen();
-    build(this, controls, scale);
-    setFixedSize(scale.size(6024, 5040));
-    centreOnScreen(this);
+    buildForm(this, {"frmracun", "Dimenzije opruge prema DIN 2073 Standardu", arial78, 6024, 5040,
+                     controls});
     onClick(this, "cmdcancel", screens_, [this] { cmdcancel_Click(); });
     onClick(this, "paket", screens_, [this] { paket_Click(); });
 }

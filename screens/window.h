@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design.h"
 #include "screen_model.h"
 
 #include <QWidget>
@@ -11,6 +12,16 @@ namespace korvanta {
 Qt::WindowFlags windowFlagsWithoutMaximize();
 
 void centreOnScreen(QWidget* window);
+
+// A form of fixed size, centred on the screen, with no maximize box.
+struct FormDesign {
+    const char* name;
+    const char* title; // UTF-8
+    design::Font font; // the window's own
+    int width, height; // client area, twips
+    std::span<const design::Control> controls;
+};
+void buildForm(QWidget* form, const FormDesign& design);
 
 // Runs `handler` through the screen model when the named button of `form` is clicked.
 void onClick(QWidget* form, const char* button, ScreenModel& screens,
