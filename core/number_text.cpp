@@ -26,6 +26,17 @@ long long magnitude(std::string_view intDigits, std::string_view fracDigits, lon
     return exponent - static_cast<long long>(frac);
 }
 
+// The largest double written with 15 digits, 1.79769313486232E+308, lies just above the largest
+// double. So that the program's own texts read back, a number up to that text reads as the
+// largest double; only a larger one is an infinity.
+double overflow(const std::string& number) {
+    constexpr long double largestWritten = 1.79769313486232e308L;
+    long double wide = std::numeric_limits<long double>::infinity();
+    std::from_chars(number.data(), number.data() + number.size(), wide);
+    return wide <= largestWritten ? std::numeric_limits<double>::max()
+                                  : std::numeric_limits<double>::infinity();
+}
+
 } // namespace
 
 double readNumber(std::string_view text) {
@@ -81,9 +92,7 @@ double readNumber(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        value = magnitude(intDigits, fracDigits, exponent) > 0
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
+        value = magnitude(intDigits, fracDigits, exponent) > 0 ? overflow(number) : 0.0;
     }
     return negative ? -value : value;
 }

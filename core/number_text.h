@@ -8,8 +8,8 @@
 namespace korvanta {
 
 // The number a typed text begins with: leading blanks skipped, "." as the decimal point, an
-// optional exponent. A text that does not begin with a number reads as 0; a number too large
-// for a double reads as an infinity of its sign.
+// optional exponent. A text that does not begin with a number reads as 0; a number above the
+// largest double's 15-digit text, 1.79769313486232E+308, reads as an infinity of its sign.
 double readNumber(std::string_view text);
 
 // General format with 15 significant digits, as C's "%.15G" writes it, with the decimal point

@@ -68,6 +68,10 @@ void NumberText::readNumberOverflow_data() {
     QTest::newRow("many digits") << QString(400, '9') << inf;
     QTest::newRow("small mantissa, large exponent") << "0.0001e309" << 1e305;
     QTest::newRow("zero with huge exponent") << "0e99999" << 0.0;
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("largest double as written") << "1.79769313486232E+308" << largest;
+    QTest::newRow("negative, as written") << "-1.79769313486232E+308" << -largest;
+    QTest::newRow("just above as written") << "1.797693134862321E+308" << inf;
 }
 
 void NumberText::readNumberOverflow() {
@@ -122,7 +126,9 @@ void NumberText::numberToText() {
 
 // What the program writes with "." reads back as the same 15-digit number.
 void NumberText::roundTrip() {
-    for (double value : {22.4, -0.001, 1e-5, 3.14159265358979, 1e15, -7.5e-300, 1e300}) {
+    for (double value : {22.4, -0.001, 1e-5, 3.14159265358979, 1e15, -7.5e-300, 1e300,
+                         std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::denorm_min()}) {
         const std::string text = korvanta::numberToText(value);
         QCOMPARE(korvanta::numberToText(korvanta::readNumber(text)), text);
     }
