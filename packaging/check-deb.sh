@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, shows its control data, installs it with apt-get,
+# starts the installed program in a private Xvfb until its splash screen is on view, then
+# removes the package with --purge and checks that nothing of it is left.
+# Usage: packaging/check-deb.sh BUILD_DIR   (needs root, cpack, dpkg-dev, file, xvfb, xdotool)
+# It installs into the system, so it runs only as root, as CI does on a throwaway machine;
+# elsewhere it says so and exits 77 (skipped).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: check-deb.sh BUILD_DIR}" && pwd)
+export DEBIAN_FRONTEND=noninteractive
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIPPED: installing the package needs root (sudo $0 $1 runs it)"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' korvanta 2>/dev/null | grep -q installed; then
+    echo "SKIPPED: korvanta is already installed on this machine; this check would remove it"
+    exit 77
+fi
+
+work=$(mktemp -d /tmp/korvanta-deb.XXXXXX)
+# apt's download user reads the package from here.
+chmod 755 "$work"
+installed=0 xvfb='' program=''
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ "$installed" = 1 ] && timeout 120 apt-get remove --purge -y -qq korvanta >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# Polls a condition given as a command, every 0.1 s for at most $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+timeout 300 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+deb=$work/korvanta_1.0.0_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
+dpkg-deb --info "$deb"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for name in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins \
+    libsqlite3-0 fonts-liberation fonts-dejavu-core; do
+    [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] ||
+        fail "Depends does not name $name: $depends"
+done
+if ! diff -u <(sed 's|^|/usr/|' "$here/installed-files.txt") \
+    <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|' | grep -v '/$' | sort); then
+    fail "the package's files differ from installed-files.txt under /usr (- expected, + packaged)"
+fi
+
+installed=1
+# Quiet unless it fails: dpkg's progress is noise in a test log.
+apt_get() {
+    timeout 300 apt-get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $*: $(cat "$work/apt.log")"
+}
+(cd "$work" && apt_get install -y --no-install-recommends "./$(basename "$deb")")
+dpkg -L korvanta | grep -qx /usr/lib/korvanta/db1.mdb || fail "dpkg -L korvanta lacks the data file"
+[ "$(command -v korvanta)" = /usr/bin/korvanta ] || fail "korvanta is not the command on the PATH"
+
+# Xvfb picks a free display itself and writes its number once it takes clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not come up"
+export DISPLAY=:$(cat "$work/display")
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb korvanta >"$work/program.log" 2>&1 &
+program=$!
+# The splash screen has no caption: X names the window after the program.
+splash_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$program" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w")" = korvanta ] && return 0
+    done
+    kill -0 "$program" 2>/dev/null || fail "korvanta ended: $(cat "$work/program.log")"
+    return 1
+}
+wait_for 10 splash_shown || fail "no splash screen within 10 s: $(cat "$work/program.log")"
+echo "the installed korvanta shows its splash screen"
+kill "$program"
+wait_for 5 eval '! kill -0 "$program" 2>/dev/null' || fail "korvanta did not end on SIGTERM"
+program=''
+
+apt_get remove --purge -y korvanta
+installed=0
+if dpkg -L korvanta >/dev/null 2>&1; then fail "dpkg still lists files of korvanta"; fi
+[ ! -e /usr/lib/korvanta ] || fail "/usr/lib/korvanta is left after the purge"
+while read -r path; do
+    [ ! -e "/usr/$path" ] && [ ! -L "/usr/$path" ] || fail "/usr/$path is left after the purge"
+done <"$here/installed-files.txt"
+echo "the package installs, starts and leaves nothing behind"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs a built KORVANTA into a temporary prefix and checks what lands there: exactly the
+# files of installed-files.txt, the command on the PATH as a relative link into the program's
+# folder, the data file beside the program, icons of their folder's size, and a menu entry and
+# AppStream data that their validators accept.
+# Usage: packaging/check-install.sh BUILD_DIR   (needs appstream, file, sqlite3; checks the
+# menu entry too where desktop-file-utils is installed)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:?usage: check-install.sh BUILD_DIR}
+
+prefix=$(mktemp -d /tmp/korvanta-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+if ! diff -u "$here/installed-files.txt" <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort); then
+    fail "the installed files differ from installed-files.txt (- expected, + installed)"
+fi
+
+[ "$(readlink "$prefix/bin/korvanta")" = ../lib/korvanta/korvanta ] ||
+    fail "bin/korvanta is not the link ../lib/korvanta/korvanta"
+[ -x "$prefix/bin/korvanta" ] || fail "bin/korvanta does not lead to an executable"
+
+tables=$(sqlite3 "$prefix/lib/korvanta/db1.mdb" .tables | tr -s ' \n' ' ')
+for table in G1RA G1RB G1RC G2RA G2RB G2RC G3RA G3RB G3RC koeficijenti; do
+    [[ " $tables " == *" $table "* ]] || fail "lib/korvanta/db1.mdb has no table $table"
+done
+
+for size in 16 32; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/korvanta.png
+    file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+done
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/rs.odralina.korvanta.desktop" ||
+        fail "desktop-file-validate refuses the menu entry"
+else
+    echo "desktop-file-validate is not installed (desktop-file-utils): menu entry not validated"
+fi
+# The tree's check also ties the metadata to its menu entry and icon.
+appstreamcli validate --no-net "$prefix/share/metainfo/rs.odralina.korvanta.metainfo.xml" ||
+    fail "appstreamcli refuses the AppStream data"
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refuses the installed tree"
+echo "installed layout as expected"
