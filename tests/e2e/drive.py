@@ -1,0 +1,412 @@
+#!/usr/bin/env python3
+"""One whole pass through the installed KORVANTA in a private X server, driven as a user would
+drive it: keys and clicks at the controls' places on the screens, windows found by their titles.
+
+    drive.py BUILD_DIR print T|P|GP   install, pass, "&Print"; check the printed values and that
+                                      the program has ended (needs KORVANTA_CUPS_STATE: the
+                                      private scheduler of tests/print/cups-server.sh)
+    drive.py BUILD_DIR kraj           install, a "T" pass, "&Kraj"; check that the program ended
+
+Every wait is bounded, and the X server and the program die with this script, whatever ends it.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+from dataclasses import dataclass
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CUPS_HARNESS = os.path.join(HERE, "..", "print", "cups-server.sh")
+QUEUE = "KorvantaE2E"
+
+# The design's unit: a twip is 1/1440 inch, 15 of them to a pixel at 96 dpi.
+TWIPS_PER_PIXEL = 15
+# The input screen's client area in twips; a window of another size means another scale.
+INPUT_SIZE = (6756, 6828)
+
+
+def centre(left, top, width, height, frame=(0, 0)):
+    """The middle of a control, given as left, top, width, height in twips of the design,
+    inside a frame at `frame` where it has one."""
+    return (frame[0] + left + width // 2, frame[1] + top + height // 2)
+
+
+# Where a user clicks, in twips of each screen's client area.
+INPUT_FRAME = (960, 840)
+AT = {
+    "Di": centre(3600, 360, 1332, 288, INPUT_FRAME),  # frmprvi Text1
+    "t": centre(3600, 840, 1332, 288, INPUT_FRAME),  # frmprvi Text2
+    "&Next...": centre(3960, 6120, 1452, 492),  # frmprvi cmdgrupa
+    "&Proračun paketa opruga": centre(3720, 4200, 1932, 612),  # frmracun paket
+    "T": centre(120, 960, 2976, 3948),  # frmpaket Picture1
+    "P": centre(6240, 960, 3336, 2520),  # frmpaket Picture2
+    "GP": centre(3240, 960, 2832, 3936),  # frmpaket Picture3
+    "Lo": centre(4680, 240, 1572, 372),  # frmduzina Text1
+    "Lp": centre(4680, 720, 1572, 372),  # frmduzina Text3
+    "segments": centre(4680, 1200, 1572, 372),  # frmduzina Text2
+    "stroke": centre(4680, 1680, 1572, 372),  # frmduzina Text4
+    "&Next": centre(3720, 2880, 1332, 492),  # frmduzina Command2
+    "&Print": centre(8280, 2520, 1212, 492),  # frmizvestaj Command2
+    "&Kraj": centre(8280, 3240, 1212, 492),  # frmizvestaj Command4
+}
+
+SPLASH = "korvanta"  # the splash screen has no caption: X names it after the program
+TIP = "Maksimalne geometrijske mere"
+INPUT = "KORVANTA - Ulazni podaci"
+DIMENSIONS = "Dimenzije opruge prema DIN 2073 Standardu"
+STACKING = "KORVANTA"  # message boxes carry the same title
+PACKAGE = "KORVANTA Parametri paketa"
+RESULTS = "KORVANTA - Izvestaj"
+
+
+@dataclass
+class Case:
+    method: str
+    typed: dict  # box -> text, in the order a user fills them
+    printed: dict  # value -> its text in the report
+
+
+# Where the values stand in the 46-line report, by line number.
+VALUE_LINES = {
+    "Lp": [14], "i": [15], "group": [22], "series": [23], "De": [24], "Di": [25], "t": [26],
+    "L0": [27], "h0": [28], "Fn": [29], "method": [30], "n": [31], "length": [32],
+    "Fp": [37], "Fmax": [38], "F": [39], "Sumax": [40, 45], "OM": [41], "I": [42], "II": [43],
+    "III": [44], "Smax": [46],
+}
+# The lines that show a box's text as typed: what xdotool really typed, read back.
+TYPED_LINES = {"Di": 11, "t": 12, "Lo": 13, "stroke": 16}
+
+# The springs from db1.mdb, and the figures worked out by hand from them with the package and
+# stress formulas of DIN 2073 (series A: K4 1.08; coefficients of the first koeficijenti row at or
+# above De / Di).
+G2RA_20_4 = dict(group="2", series="A", De="40", Di="20.4", t="2.25", L0="3.15", h0="0.9",
+                 Fn="6.5")
+G3RA_64 = dict(group="3", series="A", De="125", Di="64", t="8", L0="10.6", h0="2.6",
+               Fn="85.926")
+CASES = {
+    "T": Case(
+        method="T",
+        typed={"Di": "20.4", "t": "2", "Lo": "30", "Lp": "29", "stroke": "2"},
+        printed=dict(G2RA_20_4, Lp="29", i="9", method="T", n="9", length="28.35", Fp="10.87",
+                     Fmax="51.92", F="51.92", Sumax="3", OM="631.87", I="1183.74", II="618.68",
+                     III="279.4", Smax="0.33"),
+    ),
+    # Di as a user used to a decimal comma types it: read as 22, it still selects the G2RA spring
+    # at Di 20.4, and the report shows the text as typed. Lp shows as the number read back.
+    "P": Case(
+        method="P",
+        typed={"Di": "22,5", "t": "2", "Lo": "30.50", "Lp": "29.70", "stroke": "1.234"},
+        printed=dict(G2RA_20_4, Lp="29.7", i="1", method="P", n="13", length="30.15",
+                     Fp="8.85", Fmax="31.72", F="2.44", Sumax="2.034", OM="3894.66",
+                     I="5277.55", II="5831.95", III="3009.74", Smax="2.034"),
+    ),
+    # Group 3; 2.6 segments round to 3.
+    "GP": Case(
+        method="GP",
+        typed={"Di": "70", "t": "9", "Lo": "40", "Lp": "38", "segments": "2.6", "stroke": "3"},
+        printed=dict(G3RA_64, Lp="38", i="3", method="GP", n="2", length="55.8", Fp="102.61",
+                     Fmax="354.4", F="177.2", Sumax="5", OM="1159.84", I="2001.72",
+                     II="1300.17", III="620.92", Smax="1.66"),
+    ),
+}
+
+# The lines of the report that carry text; the other 13 are empty and leave nothing in the PDF.
+NON_EMPTY_LINES = [3, 4, 5, 8, *range(11, 17), 19, *range(22, 33), 34, *range(37, 47)]
+
+
+class Failure(Exception):
+    pass
+
+
+def die_with_parent():
+    """Run in a child before it starts: the kernel ends it when this script ends, even by
+    SIGKILL (a test runner's timeout), so no X server or program outlives the test."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def run(*command, timeout=20, env=None):
+    result = subprocess.run(command, capture_output=True, text=True, timeout=timeout, env=env)
+    if result.returncode != 0:
+        raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=5)
+
+
+class XServer:
+    """A private Xvfb on a display number that it picks itself, so tests running side by side
+    never race for one."""
+
+    def __init__(self, log):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1800x1000x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=log, stderr=log, preexec_fn=die_with_parent)
+        os.close(write_end)
+        # Xvfb writes the number once it accepts clients.
+        ready, _, _ = select.select([read_end], [], [], 10)
+        number = os.read(read_end, 32).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number:
+            stop(self.process)
+            raise Failure("Xvfb did not come up within 10 s")
+        self.display = ":" + number
+
+
+class Desktop:
+    """The user's hands on one X display."""
+
+    def __init__(self, display):
+        self.env = dict(os.environ, DISPLAY=display)
+        self.program = None
+
+    def xdotool(self, *args):
+        return run("xdotool", *args, timeout=10, env=self.env)
+
+    def window(self, title, seconds=10):
+        """The program's window of that title, once it is on view."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.check_running()
+            for window in self.visible_windows():
+                if self.title(window) == title:
+                    return window
+            time.sleep(0.1)
+        raise Failure(f'no window "{title}" after {seconds} s; visible: {self.visible_titles()}')
+
+    # Listed by pid and compared by exact title here: xdotool's own search would OR the two.
+    def visible_windows(self):
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+            capture_output=True, text=True, timeout=10, env=self.env).stdout.split()
+
+    def title(self, window):
+        result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                                text=True, timeout=10, env=self.env)
+        return result.stdout.rstrip("\n") if result.returncode == 0 else None
+
+    def visible_titles(self):
+        if self.program.poll() is not None:
+            return "none, the program has ended"
+        return [self.title(window) for window in self.visible_windows()]
+
+    def size(self, window):
+        geometry = dict(
+            line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window)
+            .split())
+        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def check_running(self):
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended early (exit status {self.program.returncode})")
+
+    # Qt takes no synthetic key events sent to a window: keys go to the focused one.
+    def key(self, window, name):
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", name)
+        time.sleep(0.3)
+
+    def click(self, window, control):
+        x, y = AT[control]
+        self.xdotool("mousemove", "--window", window, str(x // TWIPS_PER_PIXEL),
+                     str(y // TWIPS_PER_PIXEL), "click", "1")
+        time.sleep(0.3)
+
+    # xdotool drops characters now and then when it types fast.
+    def type_into(self, window, box, text):
+        self.click(window, box)
+        self.xdotool("type", "--delay", "50", text)
+
+    def wait_for_end(self, after, seconds=15):
+        try:
+            self.program.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program still runs {seconds} s after {after}; "
+                          f"visible: {self.visible_titles()}") from None
+        if self.program.returncode != 0:
+            raise Failure(f"the program ended with status {self.program.returncode}")
+
+
+def install(build, prefix):
+    run("cmake", "--install", build, "--prefix", prefix, timeout=60)
+    program = os.path.join(prefix, "bin", "korvanta")
+    if not os.access(program, os.X_OK):
+        raise Failure(f"{program} was not installed")
+    return program
+
+
+def start_program(desktop, program, work, log, cups_state):
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime)
+    # The harness's run execs the program in its own process, with the scheduler as its CUPS
+    # server and no LPDEST or PRINTER to override the default queue.
+    command = ["bash", CUPS_HARNESS, "run", cups_state, program] if cups_state else [program]
+    desktop.program = subprocess.Popen(command, env=env, stdout=log, stderr=log,
+                                       preexec_fn=die_with_parent)
+
+
+def to_results(desktop, case):
+    """From the splash screen to a filled results screen, the tip box on the way."""
+    desktop.key(desktop.window(SPLASH), "a")
+    desktop.key(desktop.window(TIP), "Return")
+
+    screen = desktop.window(INPUT)
+    size = desktop.size(screen)
+    expected = tuple(round(twips / TWIPS_PER_PIXEL) for twips in INPUT_SIZE)
+    if any(abs(a - b) > 1 for a, b in zip(size, expected)):
+        raise Failure(f"the input screen is {size} pixels, not {expected}: the clicks at the "
+                      "design's places assume 96 dpi")
+    desktop.type_into(screen, "Di", case.typed["Di"])
+    desktop.type_into(screen, "t", case.typed["t"])
+    desktop.click(screen, "&Next...")
+
+    desktop.click(desktop.window(DIMENSIONS), "&Proračun paketa opruga")
+    desktop.click(desktop.window(STACKING), case.method)
+
+    screen = desktop.window(PACKAGE)
+    for box in ("Lo", "Lp", "segments", "stroke"):
+        if box in case.typed:
+            desktop.type_into(screen, box, case.typed[box])
+    desktop.click(screen, "&Next")
+    return desktop.window(RESULTS)
+
+
+def report_lines(pdf):
+    """The report's lines as printed, by their number in the report, leading blanks kept."""
+    xml = run("pdftohtml", "-xml", "-stdout", "-i", "-q", "-zoom", "1", pdf)
+    pages = ElementTree.fromstring(xml).findall("page")
+    if len(pages) != 1:
+        raise Failure(f"the report has {len(pages)} pages, not 1")
+    rows = {}
+    for text in pages[0].iter("text"):
+        top = int(text.get("top"))
+        rows.setdefault(top, []).append((int(text.get("left")), "".join(text.itertext())))
+    printed = ["".join(part for _, part in sorted(rows[top])) for top in sorted(rows)]
+    if len(printed) != len(NON_EMPTY_LINES):
+        raise Failure(f"the report has {len(printed)} lines of text, not "
+                      f"{len(NON_EMPTY_LINES)}:\n" + "\n".join(printed))
+    return dict(zip(NON_EMPTY_LINES, printed))
+
+
+def ends_with_value(line, value):
+    """The value stands right after the caption's colon or after a run of blanks."""
+    return line.endswith(value) and line[: -len(value)].endswith((":", " "))
+
+
+def check_report(lines, case):
+    for box, number in TYPED_LINES.items():
+        if not ends_with_value(lines[number], case.typed[box]):
+            raise Failure(f"the {box} box did not get {case.typed[box]!r} as typed; the report "
+                          f"shows {lines[number].strip()!r}")
+    wrong = [f"{name} should be {value!r}: line {number} is {lines[number].strip()!r}"
+             for name, value in case.printed.items() for number in VALUE_LINES[name]
+             if not ends_with_value(lines[number], value)]
+    if wrong:
+        raise Failure("the printed report is wrong:\n  " + "\n  ".join(wrong))
+
+
+def cups(command, state, *args):
+    return run("bash", CUPS_HARNESS, command, state, *args, timeout=30)
+
+
+def pass_and_print(desktop, program, work, log, method):
+    state = os.environ.get("KORVANTA_CUPS_STATE")
+    if not state:
+        raise Failure("KORVANTA_CUPS_STATE names no scheduler (tests/print/cups-server.sh)")
+    cups("add-queue", state, QUEUE)
+    cups("set-default", state, QUEUE)
+    out = dict(line.split("=", 1) for line in open(state).read().split())["KORVANTA_CUPS_OUT"]
+    pdf = os.path.join(out, QUEUE + ".pdf")
+    if os.path.exists(pdf):
+        os.remove(pdf)
+    try:
+        case = CASES[method]
+        start_program(desktop, program, work, log, state)
+        desktop.click(to_results(desktop, case), "&Print")
+        # A successful print closes the results screen, the last one on view.
+        desktop.wait_for_end('"&Print"')
+        cups("wait-idle", state, "20")
+        if not os.path.exists(pdf):
+            raise Failure(f"nothing was printed on the default queue {QUEUE}")
+        check_report(report_lines(pdf), case)
+    finally:
+        subprocess.run(["bash", CUPS_HARNESS, "remove-queue", state, QUEUE],
+                       capture_output=True, timeout=30)
+
+
+def pass_and_kraj(desktop, program, work, log):
+    start_program(desktop, program, work, log, None)
+    desktop.click(to_results(desktop, CASES["T"]), "&Kraj")
+    desktop.wait_for_end('"&Kraj"')
+
+
+def leftovers(work, xserver):
+    """Processes of this test still running: anything started from its folder, and its X
+    server."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            exe = os.readlink(f"/proc/{pid}/exe")
+        except OSError:
+            continue
+        if exe.startswith(work + "/") or (xserver and int(pid) == xserver.process.pid):
+            found.append(f"{pid} {exe}")
+    return found
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[2] not in ("print", "kraj") or (
+            sys.argv[2] == "print" and (len(sys.argv) != 4 or sys.argv[3] not in CASES)):
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="korvanta-e2e.")
+    log_path = os.path.join(work, "log")
+    xserver = desktop = None
+    status = 1
+    with open(log_path, "w") as log:
+        try:
+            program = install(build, os.path.join(work, "prefix"))
+            xserver = XServer(log)
+            desktop = Desktop(xserver.display)
+            if sys.argv[2] == "print":
+                pass_and_print(desktop, program, work, log, sys.argv[3])
+            else:
+                pass_and_kraj(desktop, program, work, log)
+            status = 0
+        except (Failure, subprocess.TimeoutExpired) as failure:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        finally:
+            if desktop:
+                stop(desktop.program)
+            if xserver:
+                stop(xserver.process)
+            left = leftovers(work, xserver)
+            if left:
+                print("FAIL: processes left behind: " + ", ".join(left), file=sys.stderr)
+                status = 1
+    if status:
+        print("program and X server output:\n" + open(log_path).read(), file=sys.stderr)
+    shutil.rmtree(work, ignore_errors=True)
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()
