@@ -1,0 +1,147 @@
+// How long each button of one whole pass keeps the user waiting: the whole program on the
+// offscreen platform, driven as a user drives it, one pass after another, each through fresh
+// screens that open their own connections to the data file.
+//
+// "handler" is the click alone (QTest::mouseClick, which runs the handler to its end); "to
+// idle" adds what the event loop then does before it would wait for the user again: painting
+// the screen just shown and deleting the one just closed.
+//
+// Usage: bench_handlers [PASSES]   (1000 unless given); prints a Markdown table.
+#include "program.h"
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Button {
+    const char* caption;
+    const char* form;
+    const char* control;
+    QStringList visibleAfter;
+};
+
+const std::array<Button, 6> buttons{{
+    {"input \"&Next...\"", "frmprvi", "cmdgrupa", {"frmracun"}},
+    {"\"&Proračun paketa opruga\"", "frmracun", "paket", {"frmpaket"}},
+    {"picture \"GP\"", "frmpaket", "Picture3", {"frmduzina"}},
+    {"package \"&Next\"", "frmduzina", "Command2", {"frmizvestaj"}},
+    {"\"&Šema opterećenja\"", "frmizvestaj", "Command1", {"frmizvestaj", "frmopterecenje"}},
+    {"\"&Geometrijske mere\"",
+     "frmizvestaj",
+     "Command5",
+     {"frmizvestaj", "frmopterecenje", "frmgeo"}},
+}};
+
+struct Timing {
+    std::vector<double> handler, toIdle; // microseconds, one per pass
+};
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+[[noreturn]] void stop(const Program& program, const char* after) {
+    std::fprintf(stderr, "bench_handlers: after %s the screens on view are %s\n", after,
+                 qPrintable(program.visibleForms().join(' ')));
+    std::exit(1);
+}
+
+void press(Program& program, const Button& button, Timing& timing) {
+    QWidget* control = program.control(button.form, button.control);
+    if (!control)
+        stop(program, button.caption);
+    const QPoint centre = control->rect().center();
+    const Clock::time_point start = Clock::now();
+    QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+    const Clock::time_point handled = Clock::now();
+    settle();
+    const Clock::time_point idle = Clock::now();
+    timing.handler.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
+    timing.toIdle.push_back(std::chrono::duration<double, std::micro>(idle - start).count());
+    if (program.visibleForms() != button.visibleAfter || !program.messages.take().isEmpty())
+        stop(program, button.caption);
+}
+
+// A group-3 spring stacked "GP", both picture screens opened, then back to the input screen.
+void pass(Program& program, std::array<Timing, buttons.size()>& timings) {
+    program.type("frmprvi", "Text1", "70");
+    program.type("frmprvi", "Text2", "9");
+    press(program, buttons[0], timings[0]);
+    press(program, buttons[1], timings[1]);
+    press(program, buttons[2], timings[2]);
+    program.type("frmduzina", "Text1", "40");
+    program.type("frmduzina", "Text3", "38");
+    program.type("frmduzina", "Text2", "2.6");
+    program.type("frmduzina", "Text4", "3");
+    press(program, buttons[3], timings[3]);
+    press(program, buttons[4], timings[4]);
+    press(program, buttons[5], timings[5]);
+    program.click("frmopterecenje", "cmdopk");
+    program.click("frmgeo", "Command1");
+    program.click("frmizvestaj", "Command3");
+    settle();
+    if (program.visibleForms() != QStringList{"frmprvi"})
+        stop(program, "\"&Novi podaci\"");
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double percentile99(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
+double worst(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The offscreen platform warns on every raise(); writing that out would be timed too.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    const int passes = argc > 1 ? std::atoi(argv[1]) : 1000;
+    std::array<Timing, buttons.size()> timings;
+    {
+        Program program;
+        program.toInput();
+        for (int k = 0; k < passes; ++k)
+            pass(program, timings);
+    }
+
+    const auto ms = [](double us) { return us / 1000; };
+    std::printf("| button | first pass (ms) | median (ms) | 99th percentile (ms) | worst (ms) | "
+                "to idle: median (ms) | to idle: worst (ms) |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        const Timing& t = timings[b];
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n", buttons[b].caption,
+                    ms(t.handler.front()), ms(median(t.handler)), ms(percentile99(t.handler)),
+                    ms(worst(t.handler)), ms(median(t.toIdle)), ms(worst(t.toIdle)));
+    }
+    double medianMax = 0, worstMax = 0;
+    for (const Timing& t : timings) {
+        medianMax = std::max(medianMax, median(t.handler));
+        worstMax = std::max(worstMax, worst(t.handler));
+    }
+    std::printf("\n%d passes. Targets, on the handler: every median under 2 ms (%s), every worst "
+                "case under 16 ms (%s).\n",
+                passes, medianMax < 2000 ? "met" : "missed", worstMax < 16000 ? "met" : "missed");
+    return 0;
+}

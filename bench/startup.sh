@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Start-up of KORVANTA against an empty Qt window of the splash screen's size: the time from
+# exec to the first frame on screen and the peak memory at the splash, under Xvfb on the xcb
+# platform, both programs alternated; then KORVANTA's peak memory after a whole pass with both
+# picture screens open, driven with xdotool. Adds the figures to bench/RESULTS.md.
+# Usage: bench/startup.sh [RUNS]   (RUNS pairs, 25 unless given)
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+runs=${1:-25}
+
+install_bench_deps
+build_targets korvanta bare_window first_frame
+bin=$build/bin
+start_xvfb
+export QT_QPA_PLATFORM=xcb
+
+# One start: "milliseconds kilobytes". The memory is read once the splash has settled.
+measure() {
+    "$bin/first_frame" 500 "$bin/$1" | sed -E 's/first_frame_ms=([^ ]*) vmhwm_kb=(.*)/\1 \2/'
+}
+
+measure bare_window >/dev/null # the first start of each fills the file cache
+measure korvanta >/dev/null
+samples=$(mktemp)
+for round in $(seq "$runs"); do
+    # Alternate which goes first, so that neither always follows the other.
+    if [ $((round % 2)) -eq 1 ]; then order=(bare_window korvanta); else order=(korvanta bare_window); fi
+    declare -A got=()
+    for program in "${order[@]}"; do got[$program]=$(measure "$program"); done
+    echo "${got[bare_window]} ${got[korvanta]}" >>"$samples" # bare ms, kB, korvanta ms, kB
+    unset got
+done
+
+# A whole pass ("GP", a group-3 spring) as a user makes it, up to both picture screens open.
+XDG_RUNTIME_DIR=$runtime_dir "$bin/korvanta" &
+program_pid=$!
+window() {
+    local w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+            [ "$(xdotool getwindowname "$w")" = "$1" ] && { echo "$w"; return; }
+        done
+        sleep 0.1
+    done
+    echo "no window \"$1\"" >&2
+    return 1
+}
+key() { xdotool windowfocus --sync "$1"; xdotool key "$2"; sleep 0.3; }
+click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; sleep 0.3; }
+type_at() { click "$1" "$2" "$3"; xdotool type --delay 50 "$4"; }
+# A picture screen mapped over the results screen stays black under a bare Xvfb until moved.
+aside() { xdotool windowmove --sync "$1" 1230 "$2"; sleep 0.5; }
+w=$(window korvanta); key "$w" a
+w=$(window 'Maksimalne geometrijske mere'); key "$w" Return
+w=$(window 'KORVANTA - Ulazni podaci')
+type_at "$w" 5226 1344 70
+type_at "$w" 5226 1824 9
+click "$w" 4686 6366
+w=$(window 'Dimenzije opruge prema DIN 2073 Standardu'); click "$w" 4686 4506
+w=$(window 'KORVANTA'); click "$w" 4656 2928
+w=$(window 'KORVANTA Parametri paketa')
+type_at "$w" 5466 426 40
+type_at "$w" 5466 906 38
+type_at "$w" 5466 1386 2.6
+type_at "$w" 5466 1866 3
+click "$w" 4386 3126
+results_window=$(window 'KORVANTA - Izvestaj')
+click "$results_window" 8886 606
+w=$(window 'PRORACUN  Sema opterecenja'); aside "$w" 0
+click "$results_window" 8886 1326
+w=$(window 'GEOMETRIJSKE MERE OPRUGE'); aside "$w" 340
+pass_kb=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
+kill "$program_pid"
+program_pid=
+
+column() { awk -v c="$1" '{print $c}' "$samples" | median; }
+bare_ms=$(column 1) bare_kb=$(column 2) korvanta_ms=$(column 3) korvanta_kb=$(column 4)
+ratios=$(awk '{printf "%.4f\n", $3 / $1}' "$samples")
+ratio_median=$(echo "$ratios" | median)
+ratio_low=$(echo "$ratios" | sort -g | head -1) ratio_high=$(echo "$ratios" | sort -g | tail -1)
+memory_ratio=$(awk -v a="$korvanta_kb" -v b="$bare_kb" 'BEGIN {printf "%.3f", a / b}')
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit ? "met" : "missed")}'; }
+
+entry=$(mktemp)
+{
+    run_heading
+    echo
+    echo "$runs starts of each, alternated; medians."
+    echo
+    echo "| | bare window | KORVANTA | KORVANTA ÷ bare | target |"
+    echo "|---|---|---|---|---|"
+    printf '| exec to first frame (ms) | %.1f | %.1f | %.3f (pairs: median %.3f, %.3f to %.3f) | ≤ 1.10 (median of pairs): %s |\n' \
+        "$bare_ms" "$korvanta_ms" "$(awk -v a="$korvanta_ms" -v b="$bare_ms" 'BEGIN {print a / b}')" \
+        "$ratio_median" "$ratio_low" "$ratio_high" "$(verdict "$ratio_median" 1.10)"
+    printf '| peak memory at the splash, VmHWM (MB) | %s | %s | %s | ≤ 1.10: %s |\n' \
+        "$(mb "$bare_kb")" "$(mb "$korvanta_kb")" "$memory_ratio" "$(verdict "$memory_ratio" 1.10)"
+    printf '| peak memory after a whole pass, both picture screens open (MB) | | %s | | |\n' \
+        "$(mb "$pass_kb")"
+} >"$entry"
+record "Start-up" "$entry"
+rm -f "$entry" "$samples"
