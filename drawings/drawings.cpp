@@ -3,6 +3,7 @@
 #include "svg_pixmap.h"
 
 #include <QImage>
+#include <QPixmapCache>
 
 namespace korvanta::drawings {
 
@@ -58,12 +59,20 @@ QSize pixelSize(Picture picture) {
     return entry(picture).size;
 }
 
+// The screens that show a line drawing are built afresh each time they open, and drawing one
+// costs milliseconds; each is drawn once per ratio and kept. The photograph is shown once.
 QPixmap render(Picture picture, qreal devicePixelRatio) {
     const Entry e = entry(picture);
     const QString path = QString::fromLatin1(e.path);
     if (path.endsWith(QLatin1String(".png")))
         return scaledPhoto(path, e.size, devicePixelRatio);
-    return svgPixmap(path, e.size, devicePixelRatio);
+    const QString key = path + QLatin1Char('@') + QString::number(devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = svgPixmap(path, e.size, devicePixelRatio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 } // namespace korvanta::drawings
