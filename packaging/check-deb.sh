@@ -76,7 +76,9 @@ xvfb=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not come up"
 export DISPLAY=:$(cat "$work/display")
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb korvanta >"$work/program.log" 2>&1 &
+# A session bus that does not exist keeps libdbus from launching one that would outlive the check.
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus \
+    korvanta >"$work/program.log" 2>&1 &
 program=$!
 # The splash screen has no caption: X names the window after the program.
 splash_shown() {

@@ -255,7 +255,10 @@ def install(build, prefix):
 def start_program(desktop, program, work, log, cups_state):
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime)
+    # With no session bus named, libdbus runs dbus-launch for Qt to start one, a process that
+    # could outlive the test; a bus that does not exist makes Qt go without.
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime,
+               DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(work, "no-session-bus"))
     # The harness's run execs the program in its own process, with the scheduler as its CUPS
     # server and no LPDEST or PRINTER to override the default queue.
     command = ["bash", CUPS_HARNESS, "run", cups_state, program] if cups_state else [program]
