@@ -3,6 +3,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace korvanta::drawings {
 
@@ -12,12 +13,21 @@ namespace {
 // other size. The spanner is grey already, so the disabled and selected modes show it as it is.
 class ProgramIconEngine : public QIconEngine {
 public:
+    // Every window the program opens asks for all five sizes; each is drawn once and kept.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QString key =
+            QStringLiteral("korvanta-icon@%1x%2").arg(size.width()).arg(size.height());
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
         if (size == QSize(16, 16))
-            return QPixmap(QStringLiteral(":/drawings/icons/korvanta-16.png"));
-        if (size == QSize(32, 32))
-            return QPixmap(QStringLiteral(":/drawings/icons/korvanta-32.png"));
-        return svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
+            pixmap.load(QStringLiteral(":/drawings/icons/korvanta-16.png"));
+        else if (size == QSize(32, 32))
+            pixmap.load(QStringLiteral(":/drawings/icons/korvanta-32.png"));
+        else
+            pixmap = svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,

@@ -1,4 +1,3 @@
-#include "drawings.h"
 #include "frmSplash.h"
 #include "qt_printer.h"
 #include "screen_model.h"
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The screen model decides when the program ends, not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(drawings::programIcon());
 
     Module1 module;
     ScreenModel screens(module, {

@@ -1,8 +1,10 @@
 #include "screen_model.h"
 
+#include "drawings.h"
 #include "number_text.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 namespace korvanta {
 
@@ -14,7 +16,11 @@ ScreenModel::~ScreenModel() {
         delete form.data();
 }
 
+// The program's icon comes with the first window that has a title bar to show it. The splash
+// screen has none, and drawing the icon at every size it offers would delay its first frame.
 void ScreenModel::adopt(FormId id, QWidget* form) {
+    if (id != FormId::frmSplash && QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(drawings::programIcon());
     forms_[index(id)] = form;
     form->installEventFilter(this);
 }
@@ -43,10 +49,15 @@ bool ScreenModel::isVisible(FormId id) const {
     return form && form->isVisible();
 }
 
+// A click that a timer delivers while a handler waits in its message box (the late click of an
+// access key) would run a second handler inside the first, which may close the very screen the
+// first goes on with; it is dropped, like a click on a window that the message box blocks.
 void ScreenModel::run(const std::function<void()>& handler) {
-    if (ended_)
+    if (ended_ || running_)
         return;
+    running_ = true;
     handler();
+    running_ = false;
     endIfNothingVisible();
 }
 
