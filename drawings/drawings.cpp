@@ -40,15 +40,21 @@ Entry entry(Picture picture) {
     return {"", {}};
 }
 
+// An ordinary screen finds the photograph scaled to its size beforehand (a BMP named after its
+// size, made at build time); any other screen gets it scaled from the large one.
 QPixmap scaledPhoto(const QString& path, QSize size, qreal devicePixelRatio) {
-    const QImage photo(path);
-    if (photo.isNull())
-        return {};
     const QSize device = deviceSize(size, devicePixelRatio);
-    QPixmap pixmap =
-        QPixmap::fromImage(photo.size() == device ? photo
-                                                  : photo.scaled(device, Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation));
+    QImage photo(QStringLiteral("%1-%2x%3.bmp")
+                     .arg(path.chopped(4)) // without ".png"
+                     .arg(device.width())
+                     .arg(device.height()));
+    if (photo.isNull()) {
+        if (!photo.load(path))
+            return {};
+        if (photo.size() != device)
+            photo = photo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(photo));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
