@@ -4,8 +4,9 @@
 // file must stay as it was.
 //
 // Input: lines separated by '\n'. The first byte of the first line picks the stacking method
-// ('T', 'P', 'G' for "GP", any other byte by its value modulo 3); the next six lines are the texts
-// typed for Di, t, Lo, Lp, the stroke and the segment count. Missing lines are empty boxes.
+// ('T', 'P', 'G' for "GP", any other byte by its value modulo 3, "T" for an empty line); the next
+// six lines are the texts typed for Di, t, Lo, Lp, the stroke and the segment count. Missing lines
+// are empty boxes.
 
 #include "forces.h"
 #include "geometry.h"
@@ -78,6 +79,8 @@ void requireUnchanged(const DataFile& file) {
                 now.st_mtim.tv_sec == file.before.st_mtim.tv_sec &&
                 now.st_mtim.tv_nsec == file.before.st_mtim.tv_nsec,
             "the data file was written");
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        require(stat((file.path + companion).c_str(), &now) != 0, "a file beside the data file");
 }
 
 // The numbers the screens write into a label or a box.
