@@ -115,8 +115,11 @@ frmizvestaj::frmizvestaj(ScreenModel& screens)
     onClick(this, "Command5", screens_, [this] { Command5_Click(); });
 }
 
+// The fields hold typed texts: one that looks like markup shows as typed, as the report prints it.
 void frmizvestaj::setField(const char* label, const QString& text) {
-    findChild<QLabel*>(QString::fromLatin1(label))->setText(text);
+    auto* field = findChild<QLabel*>(QString::fromLatin1(label));
+    field->setTextFormat(Qt::PlainText);
+    field->setText(text);
 }
 
 QString frmizvestaj::field(const QString& label) const {

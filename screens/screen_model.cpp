@@ -49,10 +49,15 @@ bool ScreenModel::isVisible(FormId id) const {
     return form && form->isVisible();
 }
 
+// A click that a timer delivers while a handler waits in its message box (the late click of an
+// access key) would run a second handler inside the first, which may close the very screen the
+// first goes on with; it is dropped, like a click on a window that the message box blocks.
 void ScreenModel::run(const std::function<void()>& handler) {
-    if (ended_)
+    if (ended_ || running_)
         return;
+    running_ = true;
     handler();
+    running_ = false;
     endIfNothingVisible();
 }
 

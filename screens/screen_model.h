@@ -68,7 +68,8 @@ public:
     bool isVisible(FormId id) const;
     QWidget* form(FormId id) const { return forms_[index(id)]; }
 
-    // Runs one event handler, then ends the program if it left no form visible.
+    // Runs one event handler, then ends the program if it left no form visible. A handler
+    // does not run while another one is running.
     void run(const std::function<void()>& handler);
     // Closes every form and ends the program.
     void end();
@@ -90,6 +91,7 @@ private:
     Environment environment_;
     std::array<QPointer<QWidget>, formCount> forms_;
     bool ended_ = false;
+    bool running_ = false;
 };
 
 // Writes a number as the screens show it, with the user's decimal separator.
