@@ -160,14 +160,21 @@ class XServer:
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=log, stderr=log, preexec_fn=die_with_parent)
         os.close(write_end)
-        # Xvfb writes the number once it accepts clients.
-        ready, _, _ = select.select([read_end], [], [], 10)
-        number = os.read(read_end, 32).decode().strip() if ready else ""
+        # Xvfb writes the number, then a newline, once it accepts clients; it dies if the pipe
+        # is closed in between.
+        written = b""
+        deadline = time.monotonic() + 10
+        while not written.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], deadline - time.monotonic())
+            chunk = os.read(read_end, 32) if ready else b""
+            if not chunk:
+                break
+            written += chunk
         os.close(read_end)
-        if not number:
+        if not written.endswith(b"\n"):
             stop(self.process)
             raise Failure("Xvfb did not come up within 10 s")
-        self.display = ":" + number
+        self.display = ":" + written.decode().strip()
 
 
 class Desktop:
