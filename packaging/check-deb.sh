@@ -45,7 +45,9 @@ wait_for() {
     return 1
 }
 
-timeout 300 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+# cpack first brings the build up to date, so that the package holds what the sources say.
+timeout 240 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed or took over 240 s: $(tail -20 "$work/cpack.log")"
 deb=$work/korvanta_1.0.0_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
 dpkg-deb --info "$deb"
@@ -64,7 +66,7 @@ fi
 installed=1
 # Quiet unless it fails: dpkg's progress is noise in a test log.
 apt_get() {
-    timeout 300 apt-get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $*: $(cat "$work/apt.log")"
+    timeout 120 apt-get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $*: $(cat "$work/apt.log")"
 }
 (cd "$work" && apt_get install -y --no-install-recommends "./$(basename "$deb")")
 dpkg -L korvanta | grep -qx /usr/lib/korvanta/db1.mdb || fail "dpkg -L korvanta lacks the data file"
