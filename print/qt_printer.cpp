@@ -1,5 +1,7 @@
 #include "qt_printer.h"
 
+#include "cups_queue.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -66,8 +68,12 @@ bool QtPrinter::printLine(const QString& text) {
 bool QtPrinter::endDocument() {
     if (!beginJob())
         return false;
+    // Qt hands the job over without telling whether the scheduler took it: the scheduler's
+    // own list of jobs tells, before and after.
+    const CupsQueue queue(printer_->printerName());
+    const int newestBefore = queue.newestJob();
     QPainter painter;
-    if (!painter.begin(printer_.get())) {
+    if (newestBefore < 0 || !painter.begin(printer_.get())) {
         discardJob();
         return false;
     }
@@ -87,7 +93,8 @@ bool QtPrinter::endDocument() {
     const QPrinter::PrinterState state = printer_->printerState();
     const bool ended = painter.end();
     discardJob();
-    return drawn && ended && state != QPrinter::Error && state != QPrinter::Aborted;
+    return drawn && ended && state != QPrinter::Error && state != QPrinter::Aborted &&
+           queue.jobWillPrint(newestBefore);
 }
 
 void QtPrinter::abort() {

@@ -13,7 +13,8 @@ namespace korvanta {
 // The system's default printer through Qt Print Support, with its default paper and margins
 // and no dialog. Qt's CUPS engine cannot cancel a job once its painter is open (abort() is not
 // supported and ending the painter always submits), so the page is laid out here and handed to
-// Qt whole by endDocument(); abort() then simply drops it.
+// Qt whole by endDocument(); abort() then simply drops it. endDocument() succeeds only when
+// the scheduler shows the job done or waiting on a queue that prints (see CupsQueue).
 class QtPrinter final : public Printer {
 public:
     QtPrinter();

@@ -1,0 +1,190 @@
+#include "frmizvestaj.h"
+#include "messages.h"
+#include "pdf_text.h"
+#include "print_report.h"
+#include "program.h"
+#include "qt_printer.h"
+#include "scheduler_process.h"
+#include "test_scheduler.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+using namespace korvanta;
+using namespace korvanta::testing;
+
+namespace {
+
+const QString queue = QStringLiteral("Faults");
+
+// The real default printer, with a fault put on it between the report's last line and the end
+// of the document: when Qt holds the printer and the page, just before the job is handed over.
+class FaultBeforeEnd final : public Printer {
+public:
+    explicit FaultBeforeEnd(std::function<void()> fault) : fault_(std::move(fault)) {}
+    bool setFontSize(double points) override { return printer_.setFontSize(points); }
+    bool setTypeface(const QString& family) override { return printer_.setTypeface(family); }
+    bool printLine(const QString& text) override { return printer_.printLine(text); }
+    bool endDocument() override {
+        fault_();
+        return printer_.endDocument();
+    }
+    void abort() override { printer_.abort(); }
+
+private:
+    QtPrinter printer_;
+    std::function<void()> fault_;
+};
+
+} // namespace
+
+// "&Print" on the results screen of a real pass, through the real default printer of a private
+// CUPS scheduler, when the queue or the scheduler fails before the print or while the job is
+// handed over: the message, the results screen kept with its texts, nothing printed and
+// nothing left in the queue; and after the repair the next "&Print" prints the whole report,
+// once.
+class PrinterFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void faultThenRepair_data();
+    void faultThenRepair();
+
+private:
+    bool breakPrinter(const QString& fault);
+    bool repairPrinter(const QString& fault);
+    int completedJobs();
+
+    TestScheduler cups_;
+    SchedulerProcess cupsd_;
+    QString error_;
+};
+
+void PrinterFaultsTest::initTestCase() {
+    QVERIFY2(cups_.connect(), qPrintable(cups_.error()));
+}
+
+// Each case starts from one default queue and no job.
+void PrinterFaultsTest::init() {
+    for (const QString& name : cups_.client("lpstat", {"-e"}).split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(cups_.harness("remove-queue", {name}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness("add-queue", {queue}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness("set-default", {queue}), qPrintable(cups_.error()));
+    QFile::remove(cups_.outputOf(queue));
+}
+
+// A case that failed half-way must not leave the next one, or the next test of the scheduler,
+// without a scheduler; nor may a queue or a printed file of this test be left for them.
+void PrinterFaultsTest::cleanup() {
+    if (!cups_.client("lpstat", {"-r"}).contains("scheduler is running"))
+        QVERIFY2(cupsd_.start(), qPrintable(cupsd_.error()));
+    if (cups_.client("lpstat", {"-e"}).split('\n').contains(queue))
+        QVERIFY2(cups_.harness("remove-queue", {queue}), qPrintable(cups_.error()));
+    QFile::remove(cups_.outputOf(queue));
+}
+
+bool PrinterFaultsTest::breakPrinter(const QString& fault) {
+    bool done = false;
+    if (fault == "disabled")
+        done = cups_.harness("run", {"cupsdisable", queue});
+    else if (fault == "rejecting")
+        done = cups_.harness("run", {"cupsreject", queue});
+    else if (fault == "deleted")
+        done = cups_.harness("remove-queue", {queue});
+    else if (fault == "scheduler stopped")
+        return cupsd_.stop() || (error_ = cupsd_.error(), false);
+    if (!done)
+        error_ = cups_.error();
+    return done;
+}
+
+bool PrinterFaultsTest::repairPrinter(const QString& fault) {
+    bool done = false;
+    if (fault == "disabled")
+        done = cups_.harness("run", {"cupsenable", queue});
+    else if (fault == "rejecting")
+        done = cups_.harness("run", {"cupsaccept", queue});
+    else if (fault == "deleted")
+        done = cups_.harness("add-queue", {queue}) && cups_.harness("set-default", {queue});
+    else if (fault == "scheduler stopped")
+        return cupsd_.start() || (error_ = cupsd_.error(), false);
+    if (!done)
+        error_ = cups_.error();
+    return done;
+}
+
+int PrinterFaultsTest::completedJobs() {
+    return int(cups_.client("lpstat", {"-W", "completed", "-o", queue}).count('\n'));
+}
+
+void PrinterFaultsTest::faultThenRepair_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("duringJob"); // false: before "&Print" is pressed
+    for (const char* fault : {"disabled", "rejecting", "deleted", "scheduler stopped"}) {
+        QTest::addRow("%s before the print", fault) << QString(fault) << false;
+        QTest::addRow("%s while the job is handed over", fault) << QString(fault) << true;
+    }
+}
+
+void PrinterFaultsTest::faultThenRepair() {
+    QFETCH(QString, fault);
+    QFETCH(bool, duringJob);
+    Program program;
+    program.openPrinter = [this, fault, duringJob]() -> std::unique_ptr<Printer> {
+        if (!duringJob)
+            return std::make_unique<QtPrinter>();
+        return std::make_unique<FaultBeforeEnd>([this, fault] {
+            if (!breakPrinter(fault))
+                qWarning("could not break the printer: %s", qPrintable(error_));
+        });
+    };
+    program.toInput();
+    program.toDimensions("70", "9");
+    program.toPackage("Picture3");
+    program.toResults("40", "38", "3", "2.6");
+    QVERIFY(!QTest::currentTestFailed());
+    QHash<QString, QString> texts;
+    for (const QLabel* label : program.form("frmizvestaj")->findChildren<QLabel*>())
+        texts.insert(label->objectName(), label->text());
+
+    if (!duringJob)
+        QVERIFY2(breakPrinter(fault), qPrintable(error_));
+    program.click("frmizvestaj", "Command2");
+    QCOMPARE(program.messages.take(), QStringList{messages::printer});
+    QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        QCOMPARE(program.text("frmizvestaj", it.key()), it.value());
+    QVERIFY(!QFile::exists(cups_.outputOf(queue)));
+
+    QVERIFY2(repairPrinter(fault), qPrintable(error_));
+    // A job that the fault held back would print now, beside the one printed next.
+    QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
+    QCOMPARE(cups_.client("lpstat", {"-o", queue}), QString());
+    const int completedBefore = completedJobs();
+    program.openPrinter = [] { return std::make_unique<QtPrinter>(); };
+    program.click("frmizvestaj", "Command2");
+    QCOMPARE(program.messages.take(), QStringList{});
+    QVERIFY(program.screens.hasEnded());
+    QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
+    QCOMPARE(completedJobs(), completedBefore + 1);
+
+    QStringList expected; // the report's lines that carry text, from the texts on screen
+    for (const ReportLine& line : reportTemplate()) {
+        const QString text = composeLine(line, [&](const QString& name) { return texts[name]; });
+        if (!text.isEmpty())
+            expected << text;
+    }
+    const PdfContents pdf = readPdfText(cups_.outputOf(queue));
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QStringList printed;
+    for (const PdfText& line : pdf.lines)
+        printed << line.text;
+    QCOMPARE(printed, expected);
+}
+
+QTEST_MAIN(PrinterFaultsTest)
+#include "tst_printer_faults.moc"
