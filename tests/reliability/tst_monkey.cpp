@@ -1,3 +1,4 @@
+#include "forwarding_printer.h"
 #include "frmSplash.h"
 #include "frmizvestaj.h"
 #include "messages.h"
@@ -73,21 +74,6 @@ quint64 environmentNumber(const char* name, quint64 otherwise) {
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : otherwise;
 }
-
-// The default printer as the walk fakes it: passes every call to the recording printer that
-// the walk reads afterwards.
-class ForwardingPrinter final : public Printer {
-public:
-    explicit ForwardingPrinter(RecordingPrinter& to) : to_(to) {}
-    bool setFontSize(double points) override { return to_.setFontSize(points); }
-    bool setTypeface(const QString& family) override { return to_.setTypeface(family); }
-    bool printLine(const QString& text) override { return to_.printLine(text); }
-    bool endDocument() override { return to_.endDocument(); }
-    void abort() override { to_.abort(); }
-
-private:
-    RecordingPrinter& to_;
-};
 
 QByteArray fileFingerprint(const QString& path) {
     QFile file(path);
@@ -518,7 +504,6 @@ void Monkey::check(const Before& before) {
             return;
     }
     const QStringList visible = visibleForms();
-    qInfo("END %s", qPrintable(trail_.back()));
     for (const QString& name : visible) {
         if (!before.visible.contains(name))
             ++shown_[name];
