@@ -44,12 +44,14 @@ Entry entry(Picture picture) {
 // size, made at build time); any other screen gets it scaled from the large one.
 QPixmap scaledPhoto(const QString& path, QSize size, qreal devicePixelRatio) {
     const QSize device = deviceSize(size, devicePixelRatio);
-    QImage photo(QStringLiteral("%1-%2x%3.bmp")
-                     .arg(path.chopped(4)) // without ".png"
-                     .arg(device.width())
-                     .arg(device.height()));
+    QImage photo = readImage(QStringLiteral("%1-%2x%3.bmp")
+                                 .arg(path.chopped(4)) // without ".png"
+                                 .arg(device.width())
+                                 .arg(device.height()),
+                             "bmp");
     if (photo.isNull()) {
-        if (!photo.load(path))
+        photo = readImage(path, "png");
+        if (photo.isNull())
             return {};
         if (photo.size() != device)
             photo = photo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -21,9 +21,11 @@ public:
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
         if (size == QSize(16, 16))
-            pixmap.load(QStringLiteral(":/drawings/icons/korvanta-16.png"));
+            pixmap = QPixmap::fromImage(
+                readImage(QStringLiteral(":/drawings/icons/korvanta-16.png"), "png"));
         else if (size == QSize(32, 32))
-            pixmap.load(QStringLiteral(":/drawings/icons/korvanta-32.png"));
+            pixmap = QPixmap::fromImage(
+                readImage(QStringLiteral(":/drawings/icons/korvanta-32.png"), "png"));
         else
             pixmap = svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
         QPixmapCache::insert(key, pixmap);

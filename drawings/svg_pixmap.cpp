@@ -1,6 +1,7 @@
 #include "svg_pixmap.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -8,6 +9,12 @@ namespace korvanta::drawings {
 
 QSize deviceSize(QSize size, qreal devicePixelRatio) {
     return (QSizeF(size) * devicePixelRatio).toSize();
+}
+
+QImage readImage(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio) {
