@@ -1,4 +1,3 @@
-#include "frmSplash.h"
 #include "messages.h"
 #include "program.h"
 
