@@ -42,8 +42,7 @@ Entry entry(Picture picture) {
 
 // An ordinary screen finds the photograph scaled to its size beforehand (a BMP named after its
 // size, made at build time); any other screen gets it scaled from the large one.
-QPixmap scaledPhoto(const QString& path, QSize size, qreal devicePixelRatio) {
-    const QSize device = deviceSize(size, devicePixelRatio);
+QImage scaledPhoto(const QString& path, QSize device) {
     QImage photo = readImage(QStringLiteral("%1-%2x%3.bmp")
                                  .arg(path.chopped(4)) // without ".png"
                                  .arg(device.width())
@@ -51,14 +50,10 @@ QPixmap scaledPhoto(const QString& path, QSize size, qreal devicePixelRatio) {
                              "bmp");
     if (photo.isNull()) {
         photo = readImage(path, "png");
-        if (photo.isNull())
-            return {};
-        if (photo.size() != device)
+        if (!photo.isNull() && photo.size() != device)
             photo = photo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    QPixmap pixmap = QPixmap::fromImage(std::move(photo));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return photo;
 }
 
 } // namespace
@@ -68,16 +63,22 @@ QSize pixelSize(Picture picture) {
 }
 
 // The screens that show a line drawing are built afresh each time they open, and drawing one
-// costs milliseconds; each is drawn once per ratio and kept. The photograph is shown once.
-QPixmap render(Picture picture, qreal devicePixelRatio) {
+// costs milliseconds; each is drawn once per size and ratio and kept, with the ratio it is shown
+// at, so that no screen has to copy it to change that. The photograph is shown once.
+QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale) {
     const Entry e = entry(picture);
     const QString path = QString::fromLatin1(e.path);
-    if (path.endsWith(QLatin1String(".png")))
-        return scaledPhoto(path, e.size, devicePixelRatio);
-    const QString key = path + QLatin1Char('@') + QString::number(devicePixelRatio);
+    const qreal drawnRatio = scale * devicePixelRatio;
+    if (path.endsWith(QLatin1String(".png"))) {
+        QPixmap pixmap = QPixmap::fromImage(scaledPhoto(path, deviceSize(e.size, drawnRatio)));
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+        return pixmap;
+    }
+    const QString key = QStringLiteral("%1@%2x%3").arg(path).arg(scale).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = svgPixmap(path, e.size, devicePixelRatio);
+        pixmap = svgPixmap(path, e.size, drawnRatio);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;

@@ -24,9 +24,10 @@ enum class Picture {
 // The picture's size in device-independent pixels.
 QSize pixelSize(Picture picture);
 
-// The picture at pixelSize() device-independent pixels, drawn at devicePixelRatio device
-// pixels each so that it stays sharp on a dense screen. Null if the resource lacks it.
-QPixmap render(Picture picture, qreal devicePixelRatio);
+// The picture at `scale` times pixelSize() device-independent pixels, drawn at
+// devicePixelRatio device pixels each so that it stays sharp on a dense screen. Null if the
+// resource lacks it.
+QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale = 1.0);
 
 // The grey open-end spanner: hand-drawn at 16 and 32 pixels, drawn from the vector at any
 // other size.

@@ -67,12 +67,9 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
             box->setLineWidth(2);
         }
         box->setFocusPolicy(c.tab >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-        if (c.picture) {
-            const qreal dpr = parent->devicePixelRatioF();
-            QPixmap picture = drawings::render(*c.picture, dpr * scale.pictureScale());
-            picture.setDevicePixelRatio(dpr);
-            box->setPicture(picture);
-        }
+        if (c.picture)
+            box->setPicture(
+                drawings::render(*c.picture, parent->devicePixelRatioF(), scale.pictureScale()));
         if (c.pointingHand)
             box->setCursor(drawings::pointingHand());
         return box;
