@@ -76,6 +76,23 @@ DataFault checkHeader(const std::string& path) {
     return DataFault::none;
 }
 
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> contentsOf(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::string contents;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, got);
+    const bool unreadable = std::ferror(file);
+    std::fclose(file);
+    if (unreadable)
+        return std::nullopt;
+    return contents;
+}
+
 template <class Statement> int prepare(sqlite3* db, const char* sql, Statement& statement) {
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
@@ -133,6 +150,30 @@ DataFault readRows(sqlite3_stmt* statement, std::span<const std::string_view> fi
 
 } // namespace
 
+// The tables of the file whose bytes were `contents`. A new generation begins whenever a
+// connection finds other bytes; a connection takes only tables of the generation it matched.
+struct SpringFile::Kept {
+    std::string contents;
+    unsigned long generation = 0;
+    Tables tables;
+};
+
+SpringFile::Kept* SpringFile::keptForThisFile() {
+    static Kept kept;
+    if (keptGeneration_ != kept.generation) {
+        std::optional<std::string> contents = contentsOf(path_);
+        if (!contents)
+            return nullptr;
+        if (*contents != kept.contents) {
+            kept.contents = std::move(*contents);
+            ++kept.generation;
+            kept.tables = {};
+        }
+        keptGeneration_ = kept.generation;
+    }
+    return &kept;
+}
+
 void SpringFile::CloseDatabase::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
@@ -151,6 +192,8 @@ void SpringFile::close() {
     present_ = {};
     tables_ = {};
     readVersion_.reset();
+    path_.clear();
+    keptGeneration_.reset();
 }
 
 DataFault SpringFile::open(const std::string& path) {
@@ -161,6 +204,7 @@ DataFault SpringFile::open(const std::string& path) {
     const int opened =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
+    path_ = path;
     if (opened != SQLITE_OK) {
         close();
         return faultOf(opened);
@@ -185,6 +229,7 @@ DataFault SpringFile::catchUp() {
     present_ = {};
     tables_ = {};
     readVersion_.reset();
+    keptGeneration_.reset();
     Statement schema;
     const int prepared =
         prepare(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'", schema);
@@ -216,28 +261,38 @@ DataFault SpringFile::bind(std::string_view table) {
         return fault;
     if (!present_[k])
         return DataFault::tableMissing;
-    if (tables_[k].count == 0) {
+    if (!tables_[k]) {
         if (const DataFault fault = read(k); fault != DataFault::none)
             return fault;
     }
     fields_ = tables[k].fields;
-    bound_ = &tables_[k];
+    bound_ = tables_[k].get();
     position_ = 0;
     return DataFault::none;
 }
 
 DataFault SpringFile::read(std::size_t table) {
+    Kept* const kept = keptForThisFile();
+    if (kept && kept->tables[table]) {
+        tables_[table] = kept->tables[table];
+        return DataFault::none;
+    }
     Statement& statement = statements_[table];
     if (!statement) {
         if (const int prepared = prepare(db_.get(), tables[table].query, statement);
             prepared != SQLITE_OK)
             return faultOf(prepared);
     }
-    Rows& rows = tables_[table];
+    auto rows = std::make_shared<Rows>();
     const DataFault fault =
-        readRows(statement.get(), tables[table].fields, rows.values, rows.count);
+        readRows(statement.get(), tables[table].fields, rows->values, rows->count);
     sqlite3_reset(statement.get()); // ends the read, releasing the file's shared lock
-    return fault;
+    if (fault != DataFault::none)
+        return fault;
+    tables_[table] = rows;
+    if (kept)
+        kept->tables[table] = std::move(rows);
+    return DataFault::none;
 }
 
 void SpringFile::moveFirst() {

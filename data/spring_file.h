@@ -20,7 +20,9 @@ namespace korvanta {
 // whole table, checks it and keeps it in memory; the moves and reads that follow touch no file.
 // A table read once is read again only when the file has changed since, because reading all
 // 2901 coefficient rows through SQLite costs over a millisecond and the package screen binds
-// them on every press.
+// them on every press. Every screen opens a connection of its own, so the tables last read are
+// also kept for the next connection, which takes them when it finds the file's bytes unchanged.
+// The program reads the file from its one thread only.
 class SpringFile : public TableCursor {
 public:
     SpringFile() = default;
@@ -55,21 +57,26 @@ private:
 
     struct Rows {
         std::vector<double> values; // row after row, one value per field
-        long count = 0;             // 0 until read and found good
+        long count = 0;
     };
+    using Tables = std::array<std::shared_ptr<const Rows>, tableCount>; // those read and found good
+    struct Kept; // the tables last read by any connection
 
     long rowCount() const { return bound_ ? bound_->count : 0; }
     void close();
     DataFault catchUp();
     DataFault read(std::size_t table);
+    Kept* keptForThisFile();
 
     // Declared before the statements, so that they are finalized before the connection closes.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     Statement dataVersion_;
     std::array<Statement, tableCount> statements_; // one per table, prepared on its first bind
     std::array<bool, tableCount> present_{};       // which tables the file holds
-    std::array<Rows, tableCount> tables_;
+    Tables tables_;
     std::optional<long long> readVersion_; // the file's version when present_ and tables_ were read
+    std::string path_;
+    std::optional<unsigned long> keptGeneration_; // of the kept tables that match this file
 
     std::span<const std::string_view> fields_; // of the bound table; empty when none is bound
     const Rows* bound_ = nullptr;
