@@ -52,7 +52,7 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
         return label;
     }
     case Kind::TextBox:
-        return new QLineEdit(text, parent);
+        return new QLineEdit(parent); // its text comes once its font is set (style)
     case Kind::Button: {
         auto* button = new WrappingButton(text, parent);
         button->setAutoDefault(true); // Enter presses the button that has the focus
@@ -81,8 +81,15 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
 void style(QWidget* w, const Control& c, const Scale& scale) {
     w->setObjectName(QString::fromLatin1(c.name));
     w->setGeometry(scale.rect(c.at));
-    if (c.font.family)
-        w->setFont(fontOf(c.font));
+    // A font that the control inherits already is not set again: setting one costs each of the
+    // results screen's labels a font change of its own.
+    if (c.font.family) {
+        if (const QFont font = fontOf(c.font); font != w->font())
+            w->setFont(font);
+    }
+    // Every text box lays out its text anew for each font it gets.
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        box->setText(QString::fromUtf8(c.text));
     if (c.toolTip)
         w->setToolTip(QString::fromUtf8(c.toolTip));
     if (c.color || c.background) {
