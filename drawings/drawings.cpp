@@ -40,14 +40,20 @@ Entry entry(Picture picture) {
     return {"", {}};
 }
 
-// An ordinary screen finds the photograph scaled to its size beforehand (a BMP named after its
-// size, made at build time); any other screen gets it scaled from the large one.
+// The picture as the build made it for a screen of `device` pixels, or a null image: named
+// after that size, a BMP for the photograph, a PNG for a line drawing.
+QImage prerendered(const QString& path, QSize device, const char* format) {
+    return readImage(QStringLiteral("%1-%2x%3.%4")
+                         .arg(path.chopped(4)) // without ".svg" or ".png"
+                         .arg(device.width())
+                         .arg(device.height())
+                         .arg(QLatin1String(format)),
+                     format);
+}
+
+// Any screen but the commonest gets the photograph scaled from the large one.
 QImage scaledPhoto(const QString& path, QSize device) {
-    QImage photo = readImage(QStringLiteral("%1-%2x%3.bmp")
-                                 .arg(path.chopped(4)) // without ".png"
-                                 .arg(device.width())
-                                 .arg(device.height()),
-                             "bmp");
+    QImage photo = prerendered(path, device, "bmp");
     if (photo.isNull()) {
         photo = readImage(path, "png");
         if (!photo.isNull() && photo.size() != device)
@@ -77,7 +83,9 @@ QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale) {
     const QString key = QStringLiteral("%1@%2x%3").arg(path).arg(scale).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = svgPixmap(path, e.size, drawnRatio);
+        QImage drawn = prerendered(path, deviceSize(e.size, drawnRatio), "png");
+        pixmap = drawn.isNull() ? svgPixmap(path, e.size, drawnRatio)
+                                : QPixmap::fromImage(std::move(drawn));
         pixmap.setDevicePixelRatio(devicePixelRatio);
         QPixmapCache::insert(key, pixmap);
     }
