@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvanta {
 
@@ -76,20 +79,24 @@ DataFault checkHeader(const std::string& path) {
     return DataFault::none;
 }
 
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read: one read of the size the file has.
 std::optional<std::string> contentsOf(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::string contents;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, got);
-    const bool unreadable = std::ferror(file);
-    std::fclose(file);
-    if (unreadable)
-        return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> contents;
+    if (::fstat(fd, &status) == 0 && status.st_size >= 0) {
+        std::string bytes(std::size_t(status.st_size), '\0');
+        std::size_t got = 0;
+        ssize_t n = 1;
+        while (got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0)
+            got += std::size_t(n);
+        char more;
+        if (n >= 0 && got == bytes.size() && ::read(fd, &more, 1) == 0)
+            contents = std::move(bytes);
+    }
+    ::close(fd);
     return contents;
 }
 
