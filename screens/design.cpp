@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace korvanta::design {
@@ -41,6 +42,23 @@ QFont fontOf(const Font& font) {
     f.setItalic(font.italic);
     return f;
 }
+
+// The fonts of one form. Its controls share a handful, and making a font from its family name
+// costs more than finding it again.
+class Fonts {
+public:
+    QFont of(const Font& font) {
+        for (const auto& [design, made] : made_) {
+            if (std::string_view(design.family) == font.family && design.points == font.points &&
+                design.bold == font.bold && design.italic == font.italic)
+                return made;
+        }
+        return made_.emplace_back(font, fontOf(font)).second;
+    }
+
+private:
+    std::vector<std::pair<Font, QFont>> made_;
+};
 
 QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
     const QString text = QString::fromUtf8(c.text);
@@ -78,13 +96,13 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
     return nullptr;
 }
 
-void style(QWidget* w, const Control& c, const Scale& scale) {
+void style(QWidget* w, const Control& c, const Scale& scale, Fonts& fonts) {
     w->setObjectName(QString::fromLatin1(c.name));
     w->setGeometry(scale.rect(c.at));
     // A font that the control inherits already is not set again: setting one costs each of the
     // results screen's labels a font change of its own.
     if (c.font.family) {
-        if (const QFont font = fontOf(c.font); font != w->font())
+        if (const QFont font = fonts.of(c.font); font != w->font())
             w->setFont(font);
     }
     // Every text box lays out its text anew for each font it gets.
@@ -149,10 +167,11 @@ void setWindowFont(QWidget* form, const Font& font) {
 
 void build(QWidget* form, std::span<const Control> controls, const Scale& scale) {
     QHash<QString, QWidget*> built;
+    Fonts fonts;
     for (const Control& c : controls) {
         QWidget* parent = c.parent ? built.value(QString::fromLatin1(c.parent), form) : form;
         QWidget* w = create(c, parent, scale);
-        style(w, c, scale);
+        style(w, c, scale, fonts);
         built.insert(w->objectName(), w);
     }
 
