@@ -4,7 +4,9 @@
 //
 // "handler" is the click alone (QTest::mouseClick, which runs the handler to its end); "to
 // idle" adds what the event loop then does before it would wait for the user again: painting
-// the screen just shown and deleting the one just closed.
+// the screen just shown and deleting the one just closed. The processor time that the click
+// takes on this thread shows how much of the wait is the program's own work, whatever else the
+// machine is doing.
 //
 // Usage: bench_handlers [PASSES]   (1000 unless given); prints a Markdown table.
 #include "program.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -42,8 +45,14 @@ const std::array<Button, 6> buttons{{
 }};
 
 struct Timing {
-    std::vector<double> handler, toIdle; // microseconds, one per pass
+    std::vector<double> handler, toIdle, processor; // microseconds, one per pass
 };
+
+double processorMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
 
 void settle() {
     QCoreApplication::processEvents();
@@ -62,13 +71,16 @@ void press(Program& program, const Button& button, Timing& timing) {
     if (!control)
         stop(program, button.caption);
     const QPoint centre = control->rect().center();
+    const double processorStart = processorMicroseconds();
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(control, Qt::LeftButton, {}, centre);
     const Clock::time_point handled = Clock::now();
+    const double processorUsed = processorMicroseconds() - processorStart;
     settle();
     const Clock::time_point idle = Clock::now();
     timing.handler.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
     timing.toIdle.push_back(std::chrono::duration<double, std::micro>(idle - start).count());
+    timing.processor.push_back(processorUsed);
     if (program.visibleForms() != button.visibleAfter || !program.messages.take().isEmpty())
         stop(program, button.caption);
 }
@@ -127,13 +139,14 @@ int main(int argc, char* argv[]) {
 
     const auto ms = [](double us) { return us / 1000; };
     std::printf("| button | first pass (ms) | median (ms) | 99th percentile (ms) | worst (ms) | "
-                "to idle: median (ms) | to idle: worst (ms) |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+                "processor time: median (ms) | to idle: median (ms) | to idle: worst (ms) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (std::size_t b = 0; b < buttons.size(); ++b) {
         const Timing& t = timings[b];
-        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n", buttons[b].caption,
+        std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n", buttons[b].caption,
                     ms(t.handler.front()), ms(median(t.handler)), ms(percentile99(t.handler)),
-                    ms(worst(t.handler)), ms(median(t.toIdle)), ms(worst(t.toIdle)));
+                    ms(worst(t.handler)), ms(median(t.processor)), ms(median(t.toIdle)),
+                    ms(worst(t.toIdle)));
     }
     double medianMax = 0, worstMax = 0;
     for (const Timing& t : timings) {
