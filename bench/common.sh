@@ -71,10 +71,14 @@ record() {
     [ -f "$results" ] || printf '# Benchmark results\n\nEvery run of a script in bench/ adds its figures to its own section, newest last.\n' >"$results"
     grep -qx "## $section" "$results" || printf '\n## %s\n' "$section" >>"$results"
     awk -v section="## $section" -v entry="$entry" '
-        function add() { print ""; while ((getline line < entry) > 0) print line; added = 1 }
-        $0 == section { inside = 1; print; next }
-        inside && /^## / { add(); inside = 0 }
-        { print }
+        function add() {
+            if (last != "") print ""
+            while ((getline line < entry) > 0) { print line; last = line }
+            added = 1
+        }
+        $0 == section { inside = 1; print; last = $0; next }
+        inside && /^## / { add(); print ""; inside = 0 }
+        { print; last = $0 }
         END { if (inside && !added) add() }
     ' "$results" >"$results.new"
     mv "$results.new" "$results"
