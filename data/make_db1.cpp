@@ -142,7 +142,7 @@ std::string createTable(const std::string& name, const std::vector<std::string>&
 // Table GgRs: the springs of series s in group g. Forces are tabled in N, the program works in kN.
 void writeDimensionTables(Database& db, char series, const std::vector<Spring>& springs) {
     for (int group = 1; group <= 3; ++group) {
-        const std::string name = "G" + std::to_string(group) + "R" + series;
+        const std::string name{'G', char('0' + group), 'R', series};
         std::vector<std::string> fields{"Di", "De", "t", "L0", "h0", "Fn"};
         if (group == 3)
             fields.push_back("tprim");
