@@ -157,6 +157,7 @@ private slots:
     void failedBindLeavesNoRow();
     void bindNeedsAnOpenFile();
     void bindReadsTheFileAgainAfterAChange();
+    void newConnectionSeesAChangedFile();
 
 private:
     QTemporaryDir folder_;
@@ -427,6 +428,29 @@ void SpringFileTest::bindReadsTheFileAgainAfterAChange() {
     QVERIFY(execute(path, "DROP TABLE G2RA"));
     QCOMPARE(file.bind("G2RA"), DataFault::tableMissing);
     QCOMPARE(file.bind("G3RA"), DataFault::none);
+}
+
+// A new connection takes the tables an earlier one read only while the file is the same: one
+// screen must not show another's stale copy, even of a file of the same size.
+void SpringFileTest::newConnectionSeesAChangedFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("db1.mdb");
+    QVERIFY(execute(path, goodScript));
+    {
+        SpringFile first;
+        QCOMPARE(first.open(path.toStdString()), DataFault::none);
+        QCOMPARE(first.bind("koeficijenti"), DataFault::none);
+        COMPARE_EXACT(first.field("k1").value, 0.672212);
+    }
+    const auto size = QFileInfo(path).size();
+    QVERIFY(execute(path, "UPDATE koeficijenti SET k1 = 0.5 WHERE rowid = 1"));
+    QCOMPARE(QFileInfo(path).size(), size);
+
+    SpringFile second;
+    QCOMPARE(second.open(path.toStdString()), DataFault::none);
+    QCOMPARE(second.bind("koeficijenti"), DataFault::none);
+    COMPARE_EXACT(second.field("k1").value, 0.5);
 }
 
 QTEST_GUILESS_MAIN(SpringFileTest)
