@@ -54,7 +54,7 @@ dpkg-deb --info "$deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for name in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins \
-    libsqlite3-0 fonts-liberation fonts-dejavu-core; do
+    libsqlite3-0 libcups2 fonts-liberation fonts-dejavu-core; do
     [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] ||
         fail "Depends does not name $name: $depends"
 done
