@@ -1,5 +1,6 @@
 #include "svg_pixmap.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -12,6 +13,8 @@ QSize deviceSize(QSize size, qreal devicePixelRatio) {
 }
 
 QImage readImage(const QString& path, const char* format) {
+    if (!QFile::exists(path)) // a picture the build made for other screens only: no warning
+        return {};
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
