@@ -4,7 +4,8 @@ drive it: keys and clicks at the controls' places on the screens, windows found 
 
     drive.py BUILD_DIR print T|P|GP   install, pass, "&Print"; check the printed values and that
                                       the program has ended (needs KORVANTA_CUPS_STATE: the
-                                      private scheduler of tests/print/cups-server.sh)
+                                      private scheduler of tests/print/cups-server.sh; the PDF
+                                      printed is kept where KORVANTA_E2E_KEEP_PDF says)
     drive.py BUILD_DIR kraj           install, a "T" pass, "&Kraj"; check that the program ended
 
 Every wait is bounded, and the X server and the program die with this script, whatever ends it.
@@ -357,6 +358,9 @@ def pass_and_print(desktop, program, work, log, method):
         if not os.path.exists(pdf):
             raise Failure(f"nothing was printed on the default queue {QUEUE}")
         check_report(report_lines(pdf), case)
+        keep = os.environ.get("KORVANTA_E2E_KEEP_PDF")
+        if keep:
+            shutil.copyfile(pdf, keep)
     finally:
         subprocess.run(["bash", CUPS_HARNESS, "remove-queue", state, QUEUE],
                        capture_output=True, timeout=30)
