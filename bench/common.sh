@@ -1,7 +1,8 @@
-# Shared by the benchmark scripts: the packages and Release build they need, a private X
-# server, and the record of every run in bench/RESULTS.md. Sourced, not run.
+# Shared by the benchmark scripts: the packages and Release build they need, and the record of
+# every run in bench/RESULTS.md. Sourced, not run.
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/scripts/xdriver.sh" # start_xvfb, and the whole pass for the memory after it
 build=${BENCH_BUILD:-$repo/build-bench}
 results=$repo/bench/RESULTS.md
 
@@ -25,21 +26,6 @@ install_bench_deps() {
 build_targets() {
     cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANTA_BENCH=ON >/dev/null
     cmake --build "$build" -j"$(nproc)" --target "$@" >/dev/null
-}
-
-# A private X server on a free display, big enough for the results screen and both picture
-# screens side by side; stopped when the script exits.
-start_xvfb() {
-    local display=90
-    while [ -e /tmp/.X11-unix/X$display ] || [ -e /tmp/.X$display-lock ]; do
-        display=$((display + 1))
-    done
-    Xvfb :$display -screen 0 1800x1000x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-    echo "Xvfb did not start" >&2
-    return 1
 }
 
 runtime_dir=$(mktemp -d)

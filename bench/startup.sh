@@ -35,44 +35,11 @@ for round in $(seq "$runs"); do
     unset got
 done
 
-# A whole pass ("GP", a group-3 spring) as a user makes it, up to both picture screens open.
+# A whole pass as a user makes it, up to both picture screens open.
 XDG_RUNTIME_DIR=$runtime_dir "$bin/korvanta" &
 program_pid=$!
-window() {
-    local w
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$w")" = "$1" ] && { echo "$w"; return; }
-        done
-        sleep 0.1
-    done
-    echo "no window \"$1\"" >&2
-    return 1
-}
-key() { xdotool windowfocus --sync "$1"; xdotool key "$2"; sleep 0.3; }
-click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; sleep 0.3; }
-type_at() { click "$1" "$2" "$3"; xdotool type --delay 50 "$4"; }
-# A picture screen mapped over the results screen stays black under a bare Xvfb until moved.
-aside() { xdotool windowmove --sync "$1" 1230 "$2"; sleep 0.5; }
-w=$(window korvanta); key "$w" a
-w=$(window 'Maksimalne geometrijske mere'); key "$w" Return
-w=$(window 'KORVANTA - Ulazni podaci')
-type_at "$w" 5226 1344 70
-type_at "$w" 5226 1824 9
-click "$w" 4686 6366
-w=$(window 'Dimenzije opruge prema DIN 2073 Standardu'); click "$w" 4686 4506
-w=$(window 'KORVANTA'); click "$w" 4656 2928
-w=$(window 'KORVANTA Parametri paketa')
-type_at "$w" 5466 426 40
-type_at "$w" 5466 906 38
-type_at "$w" 5466 1386 2.6
-type_at "$w" 5466 1866 3
-click "$w" 4386 3126
-results_window=$(window 'KORVANTA - Izvestaj')
-click "$results_window" 8886 606
-w=$(window 'PRORACUN  Sema opterecenja'); aside "$w" 0
-click "$results_window" 8886 1326
-w=$(window 'GEOMETRIJSKE MERE OPRUGE'); aside "$w" 340
+program=$program_pid
+pass_to_picture_screens
 pass_kb=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
 kill "$program_pid"
 program_pid=
