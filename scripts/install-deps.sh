@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(g++ cmake make qt6-base-dev qt6-svg-dev libqt6svg6 libsqlite3-dev libcups2-dev
-    fonts-liberation fonts-dejavu-core)
+    libfontconfig-dev pkg-config fonts-liberation fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils cups cups-client cups-filters poppler-utils python3
     sqlite3 clang libclang-rt-14-dev appstream dpkg-dev file desktop-file-utils)
 
