@@ -40,20 +40,19 @@ Entry entry(Picture picture) {
     return {"", {}};
 }
 
-// The picture as the build made it for a screen of `device` pixels, or a null image: named
-// after that size, a BMP for the photograph, a PNG for a line drawing.
-QImage prerendered(const QString& path, QSize device, const char* format) {
-    return readImage(QStringLiteral("%1-%2x%3.%4")
-                         .arg(path.chopped(4)) // without ".svg" or ".png"
-                         .arg(device.width())
-                         .arg(device.height())
-                         .arg(QLatin1String(format)),
-                     format);
+// The picture as the build made it for a screen of `device` pixels, named after that size, or a
+// null image.
+QImage prerendered(const QString& path, QSize device) {
+    return storedPixels(QStringLiteral("%1-%2x%3.argb")
+                            .arg(path.chopped(4)) // without ".svg" or ".png"
+                            .arg(device.width())
+                            .arg(device.height()),
+                        device);
 }
 
 // Any screen but the commonest gets the photograph scaled from the large one.
 QImage scaledPhoto(const QString& path, QSize device) {
-    QImage photo = prerendered(path, device, "bmp");
+    QImage photo = prerendered(path, device);
     if (photo.isNull()) {
         photo = readImage(path, "png");
         if (!photo.isNull() && photo.size() != device)
@@ -83,7 +82,7 @@ QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale) {
     const QString key = QStringLiteral("%1@%2x%3").arg(path).arg(scale).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QImage drawn = prerendered(path, deviceSize(e.size, drawnRatio), "png");
+        QImage drawn = prerendered(path, deviceSize(e.size, drawnRatio));
         pixmap = drawn.isNull() ? svgPixmap(path, e.size, drawnRatio)
                                 : QPixmap::fromImage(std::move(drawn));
         pixmap.setDevicePixelRatio(devicePixelRatio);

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <cstring>
 
 namespace korvanta::drawings {
 
@@ -18,6 +20,38 @@ QImage readImage(const QString& path, const char* format) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QImage storedPixels(const QString& path, QSize size) {
+    const QResource resource(path);
+    const qint64 bytesPerLine = qint64(size.width()) * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        size.isEmpty() || resource.size() != bytesPerLine * size.height())
+        return {};
+    const uchar* pixels = resource.data();
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    // Compiled-in data lives as long as the program, so the image can show it where it is, as
+    // long as its rows start on four-byte boundaries as QImage needs.
+    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, size.width(), size.height(), bytesPerLine, format);
+    QImage copy(size, format);
+    if (!copy.isNull())
+        std::memcpy(copy.bits(), pixels, size_t(resource.size()));
+    return copy;
+}
+
+bool storePixels(const QImage& image, const QString& path) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile file(path);
+    if (pixels.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 bytesPerLine = qint64(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), bytesPerLine) !=
+            bytesPerLine)
+            return false;
+    }
+    return file.flush();
 }
 
 QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio) {

@@ -14,6 +14,14 @@ QSize deviceSize(QSize size, qreal devicePixelRatio);
 // format plugin before its own readers, some milliseconds and a megabyte of memory.
 QImage readImage(const QString& path, const char* format);
 
+// A picture that the build stored as its bare pixels (premultiplied ARGB, four bytes each, rows
+// from the top, without padding), shown straight from the program's own data with nothing to
+// decode. Null unless the resource at path holds exactly `size` such pixels, uncompressed.
+QImage storedPixels(const QString& path, QSize size);
+
+// Writes image as storedPixels reads it.
+bool storePixels(const QImage& image, const QString& path);
+
 // The SVG at path drawn into size device-independent pixels at devicePixelRatio, on a
 // transparent ground. Null if the file is missing or not an SVG.
 QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio);

@@ -1,7 +1,8 @@
 // Draws a line drawing as the program would draw it on the commonest screen, ahead of time:
-// korvanta_prerender IN.svg WIDTH HEIGHT RATIO OUT.png
+// korvanta_prerender IN.svg WIDTH HEIGHT RATIO OUT.argb
 // WIDTH x HEIGHT is the drawing's size in device-independent pixels, RATIO the device pixels to
-// each. When a typeface that the drawing names is not installed here, OUT.png is left empty and
+// each; OUT.argb holds its bare pixels. When a typeface that the drawing names is not installed
+// here, OUT.argb is left empty and
 // the program draws the drawing itself, with the typefaces of the machine it runs on.
 #include "svg_pixmap.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     const int height = args.size() == 6 ? args[3].toInt(&okHeight) : 0;
     const double ratio = args.size() == 6 ? args[4].toDouble(&okRatio) : 0;
     if (!okWidth || !okHeight || !okRatio || width <= 0 || height <= 0 || ratio <= 0) {
-        QTextStream(stderr) << "usage: korvanta_prerender IN.svg WIDTH HEIGHT RATIO OUT.png\n";
+        QTextStream(stderr) << "usage: korvanta_prerender IN.svg WIDTH HEIGHT RATIO OUT.argb\n";
         return 2;
     }
     const QString in = args[1], out = args[5];
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         return empty.open(QIODevice::WriteOnly | QIODevice::Truncate) ? 0 : 1;
     }
     const QPixmap pixmap = korvanta::drawings::svgPixmap(in, QSize(width, height), ratio);
-    if (pixmap.isNull() || !pixmap.save(out, "PNG")) {
+    if (pixmap.isNull() || !korvanta::drawings::storePixels(pixmap.toImage(), out)) {
         QTextStream(stderr) << "cannot draw " << in << " to " << out << "\n";
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "drawings.h"
+#include "svg_pixmap.h"
 
 #include <QImage>
 #include <QtTest>
@@ -51,6 +52,9 @@ class DrawingsTest : public QObject {
 private slots:
     void pictures_data();
     void pictures();
+    void storedAsShown_data();
+    void storedAsShown();
+    void storedPixelsOfAnotherSize();
     void programIcon_data();
     void programIcon();
     void pointingHandCursor();
@@ -91,6 +95,48 @@ void DrawingsTest::pictures() {
     const Tally t = tally(pixmap.toImage());
     QVERIFY2(t.dark > 0.01, qPrintable(QStringLiteral("dark %1").arg(t.dark)));
     QVERIFY2(t.light > 0.10, qPrintable(QStringLiteral("light %1").arg(t.light)));
+}
+
+void DrawingsTest::storedAsShown_data() {
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("dimensions") << Picture::dimensions << ":/drawings/dimensions.svg";
+    QTest::newRow("stackGP") << Picture::stackGP << ":/drawings/stackGP.svg";
+    QTest::newRow("edgeGroup3") << Picture::edgeGroup3 << ":/drawings/edgeGroup3.svg";
+    QTest::newRow("splash") << Picture::splash << ":/drawings/splash.png";
+}
+
+// The commonest screen shows each picture from the pixels the build stored (0.8 of the
+// drawings' size at 96 dpi); they must be the very pixels it would have drawn itself, row for
+// row, in its own colour order.
+void DrawingsTest::storedAsShown() {
+    QFETCH(Picture, picture);
+    QFETCH(QString, source);
+
+    const qreal scale = 0.8;
+    const QImage shown = render(picture, 1.0, scale).toImage();
+    const QSize device = deviceSize(pixelSize(picture), scale);
+    QCOMPARE(shown.size(), device);
+    QImage drawn;
+    if (source.endsWith(QLatin1String(".svg"))) {
+        drawn = svgPixmap(source, pixelSize(picture), scale).toImage();
+    } else {
+        drawn = readImage(source, "png")
+                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawn.setDevicePixelRatio(1.0);
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(shown.convertToFormat(format), drawn.convertToFormat(format));
+}
+
+void DrawingsTest::storedPixelsOfAnotherSize() {
+    const QString stored = QStringLiteral(":/drawings/stackP-219x165.argb");
+    QVERIFY(!storedPixels(stored, {219, 165}).isNull());
+    QVERIFY(storedPixels(stored, {219, 164}).isNull());
+    QVERIFY(storedPixels(stored, {0, 0}).isNull());
+    QVERIFY(storedPixels(QStringLiteral(":/drawings/none-1x1.argb"), {1, 1}).isNull());
+    QVERIFY(storedPixels(QStringLiteral(":/drawings/stackP.svg"), {219, 165}).isNull());
 }
 
 void DrawingsTest::programIcon_data() {
