@@ -41,7 +41,7 @@ trap cleanup EXIT
 run_heading() {
     local commit memory cpu dirty=""
     commit=$(git -C "$repo" rev-parse --short HEAD)
-    git -C "$repo" diff --quiet HEAD -- core data drawings screens print bench ||
+    git -C "$repo" diff --quiet HEAD -- core data drawings screens print bench ':!bench/RESULTS.md' ||
         dirty=" (with uncommitted changes)"
     memory=$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo)
     cpu=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
