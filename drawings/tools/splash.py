@@ -199,7 +199,7 @@ def shade(p, view, material):
     diff_fill = np.clip(n @ fill, 0, 1)
     refl = view - 2 * (view * n).sum(-1, keepdims=True) * n
     half = normalize(key - view)
-    spec = np.clip((n * half).sum(-1), 0, 1)
+    specular = np.clip((n * half).sum(-1), 0, 1)
     fresnel = (1 - np.clip(-(view * n).sum(-1), 0, 1)) ** 4
 
     # Turned aluminium: fine rings on the faces square to the axis.
@@ -210,11 +210,11 @@ def shade(p, view, material):
     metal = np.array([0.74, 0.76, 0.80]) * rings
     env = studio(refl)[:, None]
     c_metal = (metal * (0.12 + 0.5 * diff_key[:, None] + 0.14 * diff_fill[:, None])
-               + metal * env * 0.62 + 1.3 * (spec ** 70 * sh)[:, None])
+               + metal * env * 0.62 + 1.3 * (specular ** 70 * sh)[:, None])
     rubber = np.array([0.075, 0.075, 0.08])
     c_rubber = (rubber * (0.5 + 1.6 * diff_key[:, None] + 0.8 * diff_fill[:, None])
                 + 0.09 * env * (0.3 + fresnel[:, None])
-                + 0.35 * (spec ** 14 * sh)[:, None])
+                + 0.35 * (specular ** 14 * sh)[:, None])
     colour = np.where(material[:, None] == 0, c_metal, c_rubber)
     return colour * (0.35 + 0.65 * ao[:, None])
 
