@@ -45,12 +45,10 @@ Refusal computePackageGeometry(Module1& m, const PackageInput& input) {
         return Refusal::badData; // no stacking method chosen
     }
 
-    // The later formulas divide by n, and every count must fit 16 bits; a number too large to
-    // compute with shows as a value that is not finite.
+    // The later formulas divide by n. Only the segment count must fit 16 bits: for "P" and "GP"
+    // n stays a double. A number too large to compute with shows as a value that is not finite.
     if (r.n == 0)
         return Refusal::noSpringFits;
-    if (!toInt16(r.n))
-        return Refusal::tooManySprings;
     for (double value : {input.Lo, r.Lp, input.stroke, r.sPack, r.Sumax, r.Smax, r.packLength}) {
         if (!std::isfinite(value))
             return Refusal::tooManySprings;

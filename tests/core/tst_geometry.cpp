@@ -138,8 +138,9 @@ void GeometryTest::refusals_data() {
         << "T" << PackageInput{3.15 * 32767.5, 0, 1, 0} << Refusal::none;
     QTest::newRow("P Lo between h0 and h0 + t")
         << "P" << PackageInput{2, 1, 1, 0} << Refusal::noSpringFits;
-    QTest::newRow("P n above 16 bits")
-        << "P" << PackageInput{1e6, 0, 1, 0} << Refusal::tooManySprings;
+    // n is a double for "P" and "GP": only the segment count must fit 16 bits.
+    QTest::newRow("P n above 16 bits") << "P" << PackageInput{1e6, 0, 1, 0} << Refusal::none;
+    QTest::newRow("GP n above 16 bits") << "GP" << PackageInput{1e6, 0, 1, 1} << Refusal::none;
     QTest::newRow("GP empty count") << "GP" << PackageInput{30, 29, 1, 0} << Refusal::badSegments;
     QTest::newRow("GP count rounds to 0")
         << "GP" << PackageInput{30, 29, 1, 0.5} << Refusal::badSegments;

@@ -14,6 +14,7 @@ private slots:
     void refusals();
     void noCoefficientRow();
     void segmentCountRead();
+    void springsBeyond16Bits();
 };
 
 void PackageTest::refusals_data() {
@@ -35,8 +36,6 @@ void PackageTest::refusals_data() {
         << "Picture3" << QStringList{"30", "29", "2", "40000"} << segments;
     QTest::newRow("T, springs beyond 16 bits")
         << "Picture1" << QStringList{"200000", "29", "2", ""} << tooMany;
-    QTest::newRow("P, springs beyond 16 bits")
-        << "Picture2" << QStringList{"1e9", "29", "2", ""} << tooMany;
     QTest::newRow("P, enormous stroke")
         << "Picture2" << QStringList{"30", "29", "1e400", ""} << tooMany;
     QTest::newRow("GP, enormous Lp")
@@ -102,6 +101,17 @@ void PackageTest::segmentCountRead() {
     program.toResults("30", "29", "2", "3.5");
     QCOMPARE(program.text("frmizvestaj", "Label33"), QString("4"));
     QCOMPARE(program.text("frmizvestaj", "Label47"), QString("3"));
+}
+
+// Only the segment count must fit 16 bits: "P" computes a package of more springs than that.
+void PackageTest::springsBeyond16Bits() {
+    Program program;
+    program.toInput();
+    program.toDimensions("20.4", "2"); // t 2.25, h0 0.9
+    program.toPackage("Picture2");
+    program.toResults("100000", "99990", "2");
+    QCOMPARE(program.text("frmizvestaj", "Label47"), QString("44444"));
+    QCOMPARE(program.text("frmizvestaj", "Label33"), QString("1"));
 }
 
 QTEST_MAIN(PackageTest)
