@@ -15,12 +15,13 @@ namespace {
 
 using namespace design;
 
-// The bands take the window's full width; their design widths are the client area's.
+// The bands take the window's full width; their design widths are the client area's. The
+// second band's height follows its picture.
 // clang-format off
 const std::array controls{
     Control{.kind = Kind::Picture, .name = "Picture1", .at = {0, 0, 7608, 2880}, .picture = drawings::Picture::dimensions},
     Control{.kind = Kind::Button, .name = "Command1", .at = {6120, 960, 1092, 492}, .text = "&Ok", .parent = "Picture1"},
-    Control{.kind = Kind::Picture, .name = "Picture2", .at = {0, 2880, 7608, 2304}, .picture = drawings::Picture::edgeGroup12},
+    Control{.kind = Kind::Picture, .name = "Picture2", .at = {0, 2880, 7608, 2304}, .picture = drawings::Picture::edgeGroup12, .pictureAutoSize = true},
     Control{.kind = Kind::Picture, .name = "Picture3", .at = {4080, -360, 3492, 2892}, .parent = "Picture2", .picture = drawings::Picture::edgeGroup3},
 };
 // clang-format on
