@@ -131,17 +131,22 @@ template <class Tables> void coefficientLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(lookupCoefficients(tables<Tables>(), delta));
 }
 
+// From the typed Di and t to the package geometry, as the input and package screens go.
+template <class Tables> void throughGeometry(Module1& m) {
+    m.Di = typedDi;
+    const std::optional<Selection> chosen = selectTable(m.Di, m.tApprox);
+    m.K4 = chosen->K4;
+    lookupSpring(m, tables<Tables>(), chosen->tableCode);
+    computePackageGeometry(m, package);
+}
+
 // The calculation from the typed Di and t to the stresses, with the spring's coefficients at
 // hand.
 template <class Tables> void calculation(benchmark::State& state) {
     Module1 m = afterLookup();
     const Coefficients k = lookupCoefficients(data().flat, m.delta).k;
     for (auto _ : state) {
-        m.Di = typedDi;
-        const std::optional<Selection> chosen = selectTable(m.Di, m.tApprox);
-        m.K4 = chosen->K4;
-        lookupSpring(m, tables<Tables>(), chosen->tableCode);
-        computePackageGeometry(m, package);
+        throughGeometry<Tables>(m);
         benchmark::DoNotOptimize(computeForcesAndStresses(m, k));
         benchmark::ClobberMemory();
     }
@@ -151,11 +156,7 @@ template <class Tables> void calculation(benchmark::State& state) {
 template <class Tables> void calculationWithCoefficients(benchmark::State& state) {
     Module1 m = afterLookup();
     for (auto _ : state) {
-        m.Di = typedDi;
-        const std::optional<Selection> chosen = selectTable(m.Di, m.tApprox);
-        m.K4 = chosen->K4;
-        lookupSpring(m, tables<Tables>(), chosen->tableCode);
-        computePackageGeometry(m, package);
+        throughGeometry<Tables>(m);
         const CoefficientResult row = lookupCoefficients(tables<Tables>(), m.delta);
         benchmark::DoNotOptimize(computeForcesAndStresses(m, row.k));
         benchmark::ClobberMemory();
