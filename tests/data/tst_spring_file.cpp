@@ -1,12 +1,12 @@
 #include "data_fault_text.h"
 #include "exact_compare.h"
+#include "file_checks.h"
 #include "spring_file.h"
 
 #include <QtTest>
 #include <filesystem>
+#include <optional>
 #include <sqlite3.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 using namespace korvanta;
 namespace fs = std::filesystem;
@@ -94,44 +94,6 @@ QByteArray randomBytes() {
         byte = char(generator.bounded(256));
     return bytes;
 }
-
-// Every file of a folder with its size, contents and modification time to the nanosecond.
-QStringList snapshot(const QString& folder) {
-    QStringList entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.toStdString())) {
-        QFile file(QString::fromStdString(entry.path().string()));
-        file.open(QIODevice::ReadOnly);
-        entries << QString("%1 %2 bytes, md5 %3, modified %4")
-                       .arg(QString::fromStdString(entry.path().filename().string()))
-                       .arg(file.size())
-                       .arg(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5)
-                                .toHex()
-                                .constData())
-                       .arg(entry.last_write_time().time_since_epoch().count());
-    }
-    entries.sort();
-    return entries;
-}
-
-// Root reads and writes past any permission bits. Taking on an ordinary user's file-system
-// identity for a while makes them count again. Only where asked: as that user, every file of
-// root's would open read-only, whatever the reader asked for.
-class OrdinaryUser {
-public:
-    explicit OrdinaryUser(bool wanted) : active_(wanted && geteuid() == 0) {
-        if (active_)
-            setfsuid(65534);
-    }
-    ~OrdinaryUser() {
-        if (active_)
-            setfsuid(0);
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-
-private:
-    bool active_;
-};
 
 void setMode(const QString& path, fs::perms mode) {
     fs::permissions(path.toStdString(), mode, fs::perm_options::replace);
@@ -276,7 +238,7 @@ void SpringFileTest::badFiles() {
         QVERIFY(leaveCrashedWrite(path));
     }
     setMode(folder.path(), fs::perms(0755)); // reachable for the ordinary user
-    const QStringList before = snapshot(folder.path());
+    const QStringList before = folderSnapshot(folder.path());
 
     if (access == Access::unreadableFile)
         setMode(path, fs::perms::none);
@@ -286,7 +248,9 @@ void SpringFileTest::badFiles() {
         setMode(folder.path(), fs::perms(0555));
     DataFault opened, bound;
     {
-        const OrdinaryUser user(access != Access::normal);
+        std::optional<OrdinaryUser> user;
+        if (access != Access::normal)
+            user.emplace();
         SpringFile file;
         opened = file.open(path.toStdString());
         bound = file.bind(table.toStdString());
@@ -297,7 +261,7 @@ void SpringFileTest::badFiles() {
 
     QCOMPARE(opened, openFault);
     QCOMPARE(bound, bindFault);
-    QCOMPARE(snapshot(folder.path()), before);
+    QCOMPARE(folderSnapshot(folder.path()), before);
 }
 
 void SpringFileTest::moves_data() {
