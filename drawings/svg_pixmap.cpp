@@ -28,15 +28,19 @@ QImage storedPixels(const QString& path, QSize size) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         size.isEmpty() || resource.size() != bytesPerLine * size.height())
         return {};
-    const uchar* pixels = resource.data();
+    return pixelsAt(resource.data(), size);
+}
+
+// The image can show the pixels where they are, as long as its rows start on four-byte
+// boundaries as QImage needs.
+QImage pixelsAt(const uchar* data, QSize size) {
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const auto format = QImage::Format_ARGB32_Premultiplied;
-    // Compiled-in data lives as long as the program, so the image can show it where it is, as
-    // long as its rows start on four-byte boundaries as QImage needs.
-    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
-        return QImage(pixels, size.width(), size.height(), bytesPerLine, format);
+    if (reinterpret_cast<quintptr>(data) % 4 == 0)
+        return QImage(data, size.width(), size.height(), bytesPerLine, format);
     QImage copy(size, format);
     if (!copy.isNull())
-        std::memcpy(copy.bits(), pixels, size_t(resource.size()));
+        std::memcpy(copy.bits(), data, size_t(bytesPerLine * size.height()));
     return copy;
 }
 

@@ -19,6 +19,9 @@ QImage readImage(const QString& path, const char* format);
 // decode. Null unless the resource at path holds exactly `size` such pixels, uncompressed.
 QImage storedPixels(const QString& path, QSize size);
 
+// Such pixels where they lie in compiled-in data, which lives as long as the program.
+QImage pixelsAt(const uchar* data, QSize size);
+
 // Writes image as storedPixels reads it.
 bool storePixels(const QImage& image, const QString& path);
 

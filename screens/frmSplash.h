@@ -22,6 +22,7 @@ protected:
 
 private:
     void Form_Load();
+    void fitLabels(double dpi);
     void form_click();
     void Form_keypress();
     bool onOwnSurface(const QPoint& at) const;
