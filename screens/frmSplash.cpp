@@ -6,6 +6,7 @@
 #include "frmprvi.h"
 #include "version.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,11 @@ bool frmSplash::onOwnSurface(const QPoint& at) const {
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {
+    // A press is most often the first half of the click that opens the input screen, whose
+    // texts need Qt's font database; it is read while the button is down (its functions are
+    // thread-safe), which takes that much off the click.
+    if (!fontWarmUp_.joinable())
+        fontWarmUp_ = std::jthread([] { QFontDatabase::families(); });
     pressedOnSurface_ =
         event->button() == Qt::LeftButton && onOwnSurface(event->position().toPoint());
 }

@@ -3,6 +3,7 @@
 #include "screen_model.h"
 
 #include <QFrame>
+#include <thread>
 
 namespace korvanta {
 
@@ -30,6 +31,7 @@ private:
     ScreenModel& screens_;
     QWidget* client_;
     bool pressedOnSurface_ = false;
+    std::jthread fontWarmUp_;
 };
 
 } // namespace korvanta
