@@ -1,5 +1,5 @@
 #include "frmSplash.h"
-#include "qt_printer.h"
+#include "printer_module.h"
 #include "screen_model.h"
 
 #include <QApplication>
@@ -13,10 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Module1 module;
+    const QString folder = QCoreApplication::applicationDirPath();
     ScreenModel screens(module, {
-                                    QCoreApplication::applicationDirPath() + "/db1.mdb",
+                                    folder + "/db1.mdb",
                                     QLocale::system().decimalPoint(),
-                                    [] { return std::make_unique<QtPrinter>(); },
+                                    [folder] { return openDefaultPrinter(folder); },
                                 });
     QObject::connect(&screens, &ScreenModel::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
