@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <cstring>
+#include <memory>
 
 namespace korvanta::drawings {
 
@@ -24,11 +25,21 @@ QImage readImage(const QString& path, const char* format) {
 
 QImage storedPixels(const QString& path, QSize size) {
     const QResource resource(path);
-    const qint64 bytesPerLine = qint64(size.width()) * 4;
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        size.isEmpty() || resource.size() != bytesPerLine * size.height())
+    const qint64 bytes = qint64(size.width()) * 4 * size.height();
+    if (!resource.isValid() || size.isEmpty() || resource.uncompressedSize() != bytes)
         return {};
-    return pixelsAt(resource.data(), size);
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return pixelsAt(resource.data(), size);
+    // Unpacked once, the pixels go to the image as they are, without a second copy.
+    auto pixels = std::make_unique<QByteArray>(resource.uncompressedData());
+    uchar* data = reinterpret_cast<uchar*>(pixels->data());
+    if (pixels->size() != bytes)
+        return {};
+    if (reinterpret_cast<quintptr>(data) % 4 != 0)
+        return pixelsAt(data, size); // a copy of its own
+    return QImage(
+        data, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void* unpacked) { delete static_cast<QByteArray*>(unpacked); }, pixels.release());
 }
 
 // The image can show the pixels where they are, as long as its rows start on four-byte

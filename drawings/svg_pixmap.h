@@ -15,8 +15,9 @@ QSize deviceSize(QSize size, qreal devicePixelRatio);
 QImage readImage(const QString& path, const char* format);
 
 // A picture that the build stored as its bare pixels (premultiplied ARGB, four bytes each, rows
-// from the top, without padding), shown straight from the program's own data with nothing to
-// decode. Null unless the resource at path holds exactly `size` such pixels, uncompressed.
+// from the top, without padding), with no image format to decode: shown straight from the
+// program's own data if stored as they are, unpacked once if compressed. Null unless the
+// resource at path holds exactly `size` such pixels.
 QImage storedPixels(const QString& path, QSize size);
 
 // Such pixels where they lie in compiled-in data, which lives as long as the program.
