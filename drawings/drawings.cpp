@@ -40,16 +40,6 @@ Entry entry(Picture picture) {
     return {"", {}};
 }
 
-// The picture as the build made it for a screen of `device` pixels, named after that size, or a
-// null image.
-QImage prerendered(const QString& path, QSize device) {
-    return storedPixels(QStringLiteral("%1-%2x%3.argb")
-                            .arg(path.chopped(4)) // without ".svg" or ".png"
-                            .arg(device.width())
-                            .arg(device.height()),
-                        device);
-}
-
 // Any screen but the commonest gets the photograph scaled from the large one.
 QImage scaledPhoto(const QString& path, QSize device) {
     QImage photo = prerendered(path, device);

@@ -9,8 +9,9 @@ namespace korvanta::drawings {
 
 namespace {
 
-// Serves the hand-drawn pixels at the two sizes they were drawn for and the vector at every
-// other size. The spanner is grey already, so the disabled and selected modes show it as it is.
+// Serves the hand-drawn pixels at the two sizes they were drawn for, the vector as the build
+// drew it at the other sizes a window system is offered, and the vector drawn at any size else. The
+// spanner is grey already, so the disabled and selected modes show it as it is.
 class ProgramIconEngine : public QIconEngine {
 public:
     // Every window the program opens asks for all five sizes; each is drawn once and kept.
@@ -20,14 +21,17 @@ public:
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
+        const QString vector = QStringLiteral(":/drawings/icons/korvanta.svg");
         if (size == QSize(16, 16))
             pixmap = QPixmap::fromImage(
                 readImage(QStringLiteral(":/drawings/icons/korvanta-16.png"), "png"));
         else if (size == QSize(32, 32))
             pixmap = QPixmap::fromImage(
                 readImage(QStringLiteral(":/drawings/icons/korvanta-32.png"), "png"));
+        else if (QImage stored = prerendered(vector, size); !stored.isNull())
+            pixmap = QPixmap::fromImage(std::move(stored));
         else
-            pixmap = svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
+            pixmap = svgPixmap(vector, size, 1.0);
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }

@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <cstring>
 #include <memory>
 
@@ -42,6 +40,14 @@ QImage storedPixels(const QString& path, QSize size) {
         [](void* unpacked) { delete static_cast<QByteArray*>(unpacked); }, pixels.release());
 }
 
+QImage prerendered(const QString& path, QSize device) {
+    return storedPixels(QStringLiteral("%1-%2x%3.argb")
+                            .arg(path.chopped(4)) // without ".svg" or ".png"
+                            .arg(device.width())
+                            .arg(device.height()),
+                        device);
+}
+
 // The image can show the pixels where they are, as long as its rows start on four-byte
 // boundaries as QImage needs.
 QImage pixelsAt(const uchar* data, QSize size) {
@@ -69,16 +75,16 @@ bool storePixels(const QImage& image, const QString& path) {
     return file.flush();
 }
 
+// Through Qt's SVG image plugin, which brings in Qt SVG only when a picture is first drawn:
+// linked to the program, it would load with it and lengthen its start.
 QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(deviceSize(size, devicePixelRatio));
+    QImage image = reader.read();
+    if (image.isNull())
         return {};
-    QImage image(deviceSize(size, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }

@@ -20,6 +20,11 @@ QImage readImage(const QString& path, const char* format);
 // resource at path holds exactly `size` such pixels.
 QImage storedPixels(const QString& path, QSize size);
 
+// The pixels that the build stored of the picture at path (an SVG or PNG resource) for a
+// screen of `device` pixels, named after that size: path without its extension, then
+// "-WxH.argb". Null if the build stored none of that size.
+QImage prerendered(const QString& path, QSize device);
+
 // Such pixels where they lie in compiled-in data, which lives as long as the program.
 QImage pixelsAt(const uchar* data, QSize size);
 
