@@ -60,7 +60,7 @@ entry=$(mktemp)
     run_heading
     echo
     echo "$runs starts of each, alternated; medians. The text window is the bare window with the"
-    echo "splash screen's texts on it: the floor for a first frame that shows them."
+    echo "splash screen's texts drawn on it by Qt: what a first frame that draws them costs."
     echo
     echo "| | bare window | KORVANTA | KORVANTA ÷ bare | target | text window | KORVANTA ÷ text window |"
     echo "|---|---|---|---|---|---|---|"

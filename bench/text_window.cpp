@@ -1,6 +1,7 @@
-// The floor that the splash screen's texts set: the empty window of bare_window.cpp with the
-// splash's texts on it in their typefaces and sizes, and nothing else. Any window that shows
-// text pays for Qt's fonts (fontconfig, FreeType, HarfBuzz) before its first frame.
+// What the splash screen's texts cost when Qt draws them: the empty window of bare_window.cpp
+// with the splash's texts on it in their typefaces and sizes, and nothing else. A window that
+// measures or draws a text pays for Qt's fonts (fontconfig, FreeType, HarfBuzz) before its
+// first frame.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
