@@ -1,15 +1,21 @@
 #include "spring_file.h"
 
+#include "sqlite_library.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvanta {
 
 namespace {
+
+// Only a file that SpringFile::open() opened gets this far, and only once SQLite was loaded.
+const Sqlite& sql() {
+    return *sqlite();
+}
 
 // The key of each table, the field its rows ascend in, comes first.
 constexpr std::array<std::string_view, 6> springFields{"Di", "De", "t", "L0", "h0", "Fn"};
@@ -100,20 +106,20 @@ std::optional<std::string> contentsOf(const std::string& path) {
     return contents;
 }
 
-template <class Statement> int prepare(sqlite3* db, const char* sql, Statement& statement) {
+template <class Statement> int prepare(sqlite3* db, const char* text, Statement& statement) {
     sqlite3_stmt* raw = nullptr;
-    const int prepared = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    const int prepared = sql().prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
     return prepared;
 }
 
 bool isNamed(sqlite3_stmt* statement, int column, std::string_view name) {
-    const char* columnName = sqlite3_column_name(statement, column);
+    const char* columnName = sql().column_name(statement, column);
     return columnName && columnName == name;
 }
 
 bool isNumber(sqlite3_stmt* statement, int column) {
-    const int type = sqlite3_column_type(statement, column);
+    const int type = sql().column_type(statement, column);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
 }
 
@@ -123,7 +129,7 @@ DataFault readRows(sqlite3_stmt* statement, std::span<const std::string_view> fi
                    std::vector<double>& values, long& count) {
     // The table's own column of each field; other columns are not read.
     std::array<int, group3Fields.size()> columns{};
-    const int columnCount = sqlite3_column_count(statement);
+    const int columnCount = sql().column_count(statement);
     for (std::size_t f = 0; f < fields.size(); ++f) {
         int c = 0;
         while (c < columnCount && !isNamed(statement, c, fields[f]))
@@ -136,11 +142,11 @@ DataFault readRows(sqlite3_stmt* statement, std::span<const std::string_view> fi
     values.clear();
     long rows = 0;
     int stepped;
-    while ((stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((stepped = sql().step(statement)) == SQLITE_ROW) {
         for (std::size_t f = 0; f < fields.size(); ++f) {
             if (!isNumber(statement, columns[f]))
                 return DataFault::notANumber;
-            values.push_back(sqlite3_column_double(statement, columns[f]));
+            values.push_back(sql().column_double(statement, columns[f]));
         }
         const std::size_t key = values.size() - fields.size();
         if (rows > 0 && values[key] < values[key - fields.size()])
@@ -182,11 +188,11 @@ SpringFile::Kept* SpringFile::keptForThisFile() {
 }
 
 void SpringFile::CloseDatabase::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
+    sql().close_v2(db);
 }
 
 void SpringFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+    sql().finalize(statement);
 }
 
 void SpringFile::close() {
@@ -207,9 +213,11 @@ DataFault SpringFile::open(const std::string& path) {
     close();
     if (const DataFault fault = checkHeader(path); fault != DataFault::none)
         return fault;
+    if (!sqlite())
+        return DataFault::fileMissing;
     sqlite3* raw = nullptr;
     const int opened =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sql().open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     path_ = path;
     if (opened != SQLITE_OK) {
@@ -225,9 +233,9 @@ DataFault SpringFile::open(const std::string& path) {
 
 DataFault SpringFile::catchUp() {
     sqlite3_stmt* const version = dataVersion_.get();
-    const int steppedVersion = sqlite3_step(version);
-    const long long now = sqlite3_column_int64(version, 0);
-    sqlite3_reset(version);
+    const int steppedVersion = sql().step(version);
+    const long long now = sql().column_int64(version, 0);
+    sql().reset(version);
     if (steppedVersion != SQLITE_ROW)
         return faultOf(steppedVersion);
     if (readVersion_ == now)
@@ -243,8 +251,8 @@ DataFault SpringFile::catchUp() {
     if (prepared != SQLITE_OK)
         return faultOf(prepared);
     int stepped;
-    while ((stepped = sqlite3_step(schema.get())) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+    while ((stepped = sql().step(schema.get())) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sql().column_text(schema.get(), 0));
         if (const std::size_t k = tableIndex(name ? name : ""); k < tables.size())
             present_[k] = true;
     }
@@ -293,7 +301,7 @@ DataFault SpringFile::read(std::size_t table) {
     auto rows = std::make_shared<Rows>();
     const DataFault fault =
         readRows(statement.get(), tables[table].fields, rows->values, rows->count);
-    sqlite3_reset(statement.get()); // ends the read, releasing the file's shared lock
+    sql().reset(statement.get()); // ends the read, releasing the file's shared lock
     if (fault != DataFault::none)
         return fault;
     tables_[table] = rows;
