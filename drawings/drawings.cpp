@@ -72,9 +72,7 @@ QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale) {
     const QString key = QStringLiteral("%1@%2x%3").arg(path).arg(scale).arg(devicePixelRatio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QImage drawn = prerendered(path, deviceSize(e.size, drawnRatio));
-        pixmap = drawn.isNull() ? svgPixmap(path, e.size, drawnRatio)
-                                : QPixmap::fromImage(std::move(drawn));
+        pixmap = svgPicture(path, e.size, drawnRatio);
         pixmap.setDevicePixelRatio(devicePixelRatio);
         QPixmapCache::insert(key, pixmap);
     }

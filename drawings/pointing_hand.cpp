@@ -13,14 +13,8 @@ QCursor pointingHand() {
     const QString key = QStringLiteral("pointing-hand@") + QString::number(ratio);
     QPixmap hand;
     if (!QPixmapCache::find(key, &hand)) {
-        const QString vector = QStringLiteral(":/drawings/cursors/pointing-hand.svg");
-        const QSize size(32, 32);
-        if (QImage stored = prerendered(vector, deviceSize(size, ratio)); !stored.isNull()) {
-            hand = QPixmap::fromImage(std::move(stored));
-            hand.setDevicePixelRatio(ratio);
-        } else {
-            hand = svgPixmap(vector, size, ratio);
-        }
+        hand = svgPicture(QStringLiteral(":/drawings/cursors/pointing-hand.svg"), QSize(32, 32),
+                          ratio);
         QPixmapCache::insert(key, hand);
     }
     // The pixmap carries its ratio, so the hot spot stays in device-independent pixels.

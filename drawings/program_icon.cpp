@@ -21,17 +21,14 @@ public:
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
-        const QString vector = QStringLiteral(":/drawings/icons/korvanta.svg");
         if (size == QSize(16, 16))
             pixmap = QPixmap::fromImage(
                 readImage(QStringLiteral(":/drawings/icons/korvanta-16.png"), "png"));
         else if (size == QSize(32, 32))
             pixmap = QPixmap::fromImage(
                 readImage(QStringLiteral(":/drawings/icons/korvanta-32.png"), "png"));
-        else if (QImage stored = prerendered(vector, size); !stored.isNull())
-            pixmap = QPixmap::fromImage(std::move(stored));
         else
-            pixmap = svgPixmap(vector, size, 1.0);
+            pixmap = svgPicture(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }

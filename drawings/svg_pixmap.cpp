@@ -89,4 +89,13 @@ QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
+QPixmap svgPicture(const QString& path, QSize size, qreal devicePixelRatio) {
+    QImage stored = prerendered(path, deviceSize(size, devicePixelRatio));
+    if (stored.isNull())
+        return svgPixmap(path, size, devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(std::move(stored));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
 } // namespace korvanta::drawings

@@ -35,4 +35,8 @@ bool storePixels(const QImage& image, const QString& path);
 // transparent ground. Null if the file is missing or not an SVG.
 QPixmap svgPixmap(const QString& path, QSize size, qreal devicePixelRatio);
 
+// The SVG at path as svgPixmap() draws it, taken from the pixels the build stored for that many
+// device pixels where it stored them (prerendered()), drawn now where it did not.
+QPixmap svgPicture(const QString& path, QSize size, qreal devicePixelRatio);
+
 } // namespace korvanta::drawings
