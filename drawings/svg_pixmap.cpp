@@ -61,18 +61,21 @@ QImage pixelsAt(const uchar* data, QSize size) {
     return copy;
 }
 
-bool storePixels(const QImage& image, const QString& path) {
+QByteArray barePixels(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    QByteArray bytes;
+    bytes.reserve(bytesPerLine * pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), bytesPerLine);
+    return bytes;
+}
+
+bool storePixels(const QImage& image, const QString& path) {
+    const QByteArray bytes = barePixels(image);
     QFile file(path);
-    if (pixels.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 bytesPerLine = qint64(pixels.width()) * 4;
-    for (int y = 0; y < pixels.height(); ++y) {
-        if (file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), bytesPerLine) !=
-            bytesPerLine)
-            return false;
-    }
-    return file.flush();
+    return !image.isNull() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
 }
 
 // Through Qt's SVG image plugin, which brings in Qt SVG only when a picture is first drawn:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -27,6 +28,9 @@ QImage prerendered(const QString& path, QSize device);
 
 // Such pixels where they lie in compiled-in data, which lives as long as the program.
 QImage pixelsAt(const uchar* data, QSize size);
+
+// The image's pixels as storedPixels() and pixelsAt() read them.
+QByteArray barePixels(const QImage& image);
 
 // Writes image as storedPixels reads it.
 bool storePixels(const QImage& image, const QString& path);

@@ -115,15 +115,13 @@ bool showBaked(QLabel* label, const BakedText& baked) {
 }
 
 bool bakeTexts(QWidget* form, const std::vector<QLabel*>& labels, const QString& file) {
-    const QImage window =
-        form->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage window = form->grab().toImage();
     QByteArray header, pixels;
     for (const QLabel* label : labels) {
         const QRect geometry = label->geometry();
         const QString text = label->text();
         if (geometry.isEmpty() || text.contains('\t') || text.contains('\n'))
             return false;
-        const QImage image = window.copy(QRect(label->mapTo(form, QPoint(0, 0)), geometry.size()));
         const QPalette& palette = label->palette();
         header += QByteArrayList{label->objectName().toUtf8(),
                                  QByteArray::number(geometry.x()),
@@ -136,9 +134,8 @@ bool bakeTexts(QWidget* form, const std::vector<QLabel*>& labels, const QString&
                                  text.toUtf8()}
                       .join('\t');
         header += '\n';
-        for (int y = 0; y < image.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
-                          qsizetype(image.width()) * 4);
+        pixels += drawings::barePixels(
+            window.copy(QRect(label->mapTo(form, QPoint(0, 0)), geometry.size())));
     }
     header += '\n';
     header.append(padded(header.size()) - header.size(), '\0');
