@@ -84,7 +84,7 @@ Module1 afterLookup() {
     m.Di = typedDi;
     m.tApprox = typedT;
     m.K4 = data().K4;
-    m.stackMethod = "GP";
+    m.stackMethod = StackMethod::GP;
     lookupSpring(m, data().flat, data().tableCode);
     return m;
 }

@@ -19,7 +19,7 @@ Refusal computeForcesAndStresses(Module1& m, const Coefficients& k) {
     const double D = square(m.De) * k.k1;
     if (D == 0 || m.delta == 0)
         return Refusal::badData;
-    if (m.stackMethod != "T" && m.n == 0)
+    if (m.stackMethod != StackMethod::T && m.n == 0)
         return Refusal::noSpringFits;
 
     const double ratio = 100.0 / 1000.0;
@@ -33,7 +33,7 @@ Refusal computeForcesAndStresses(Module1& m, const Coefficients& k) {
     r.Fp = force(r.sPack);
     r.FSumax = force(r.Sumax);
     r.Fmax = r.Fp + r.FSumax;
-    r.F = r.stackMethod == "T" ? r.Fmax : std::floor((100 * r.Fmax) / r.n) / 100;
+    r.F = r.stackMethod == StackMethod::T ? r.Fmax : std::floor((100 * r.Fmax) / r.n) / 100;
 
     r.sigmaOM =
         std::floor((E4 * 100 * r.t * r.Smax * 3 * r.K4) / (square(r.De) * k.k1 * 3.14)) / 100;

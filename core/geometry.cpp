@@ -14,10 +14,11 @@ Refusal computePackageGeometry(Module1& m, const PackageInput& input) {
     r.Sumax = input.stroke + r.sPack;
 
     // A spring of no height or thickness comes only from a damaged data file.
-    if (r.stackMethod == "T" ? r.L0 == 0 : r.t == 0)
+    if (r.stackMethod == StackMethod::T ? r.L0 == 0 : r.t == 0)
         return Refusal::badData;
 
-    if (r.stackMethod == "T") {
+    switch (r.stackMethod) {
+    case StackMethod::T: {
         r.n = std::floor(input.Lo / r.L0);
         if (r.n == 0)
             return Refusal::noSpringFits;
@@ -27,12 +28,15 @@ Refusal computePackageGeometry(Module1& m, const PackageInput& input) {
         r.i = *i;
         r.Smax = std::floor((r.Sumax / r.n) * 100) / 100;
         r.packLength = r.n * r.L0; // the free length of n single springs
-    } else if (r.stackMethod == "P") {
+        break;
+    }
+    case StackMethod::P:
         r.n = std::floor((input.Lo - r.h0) / r.t);
         r.i = 1;
         r.Smax = r.Sumax;
         r.packLength = r.n * r.t + r.h0;
-    } else if (r.stackMethod == "GP") {
+        break;
+    case StackMethod::GP: {
         const std::optional<std::int16_t> i = toInt16(input.segments);
         if (!i || *i == 0)
             return Refusal::badSegments;
@@ -41,7 +45,9 @@ Refusal computePackageGeometry(Module1& m, const PackageInput& input) {
         r.n = std::floor((input.Lo / segments - r.h0) / r.t + 1);
         r.packLength = (r.n * r.t + r.h0) * segments;
         r.Smax = std::floor((r.Sumax * 100) / segments) / 100;
-    } else {
+        break;
+    }
+    case StackMethod::none:
         return Refusal::badData; // no stacking method chosen
     }
 

@@ -1,29 +1,30 @@
 #pragma once
 
+#include "stack_method.h"
+
 #include <cstdint>
-#include <string>
 
 namespace korvanta {
 
 // The shared values of one calculation, handed from screen to screen. One instance lives from
 // the start of the program to its end; nothing ever resets it.
 struct Module1 {
-    double De = 0;           // mm, outer diameter of the selected spring
-    double Fp = 0;           // kN, package prestress force
-    double Fmax = 0;         // kN, maximum package force
-    double Di = 0;           // mm, the typed value once accepted, then the table's value
-    double tApprox = 0;      // mm, typed thickness once accepted
-    double h0 = 0;           // mm, cone height
-    double L0 = 0;           // mm, free height of one spring
-    double Fn = 0;           // kN, force of one spring as tabled
-    double t = 0;            // mm, thickness
-    std::string stackMethod; // "T", "P" or "GP"
-    double n = 0;            // springs in one segment (in the package for "T"), a whole number
-    double Lp = 0;           // mm, package length prestressed
-    double sPack = 0;        // mm, prestress deflection of the package
-    double FSumax = 0;       // kN, force term at the maximum package deflection
-    double F = 0;            // kN, maximum force in one spring
-    double sigmaOM = 0;      // N/mm2
+    double De = 0;      // mm, outer diameter of the selected spring
+    double Fp = 0;      // kN, package prestress force
+    double Fmax = 0;    // kN, maximum package force
+    double Di = 0;      // mm, the typed value once accepted, then the table's value
+    double tApprox = 0; // mm, typed thickness once accepted
+    double h0 = 0;      // mm, cone height
+    double L0 = 0;      // mm, free height of one spring
+    double Fn = 0;      // kN, force of one spring as tabled
+    double t = 0;       // mm, thickness
+    StackMethod stackMethod = StackMethod::none;
+    double n = 0;       // springs in one segment (in the package for "T"), a whole number
+    double Lp = 0;      // mm, package length prestressed
+    double sPack = 0;   // mm, prestress deflection of the package
+    double FSumax = 0;  // kN, force term at the maximum package deflection
+    double F = 0;       // kN, maximum force in one spring
+    double sigmaOM = 0; // N/mm2
     double sigmaI = 0;
     double sigmaII = 0;
     double sigmaIII = 0;

@@ -8,12 +8,9 @@
 // six lines are the texts typed for Di, t, Lo, Lp, the stroke and the segment count. Missing lines
 // are empty boxes.
 
-#include "forces.h"
-#include "geometry.h"
-#include "lookup.h"
-#include "number_text.h"
-#include "selection.h"
+#include "pass.h"
 #include "spring_file.h"
+#include "stack_method.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +36,8 @@ void require(bool condition, const char* what) {
 }
 
 struct Typed {
-    std::string method;
-    std::string_view Di, t, Lo, Lp, stroke, segments;
+    StackMethod method;
+    TypedTexts texts;
 };
 
 Typed split(std::string_view data) {
@@ -50,13 +47,13 @@ Typed split(std::string_view data) {
         line = data.substr(0, end);
         data.remove_prefix(std::min(end + 1, data.size()));
     }
-    static constexpr std::array<const char*, 3> methods{"T", "P", "GP"};
     const unsigned char first = lines[0].empty() ? 'T' : static_cast<unsigned char>(lines[0][0]);
-    const std::string method = first == 'T'   ? "T"
-                               : first == 'P' ? "P"
-                               : first == 'G' ? "GP"
-                                              : methods[first % 3];
-    return {method, lines[1], lines[2], lines[3], lines[4], lines[5], lines[6]};
+    const StackMethod method = first == 'T'   ? StackMethod::T
+                               : first == 'P' ? StackMethod::P
+                               : first == 'G' ? StackMethod::GP
+                                              : stackMethods[first % 3].method;
+    const auto text = [&](std::size_t k) { return std::string(lines[k]); };
+    return {method, {text(1), text(2), text(3), text(4), text(5), text(6)}};
 }
 
 // Each screen keeps its connection from its load on, across any number of presses; so do these.
@@ -91,46 +88,19 @@ void requireShowable(std::initializer_list<double> values) {
 
 // cmdgrupa_click: false when the input screen stops with a message or silently.
 bool inputScreen(Module1& m, const Typed& typed) {
-    const TypedValue Di = checkTypedValue(typed.Di, DiLow, DiHigh);
-    if (Di.kind == TypedValue::Empty)
-        return false;
-    if (Di.kind == TypedValue::Accepted)
-        m.Di = Di.number;
-    const TypedValue t = checkTypedValue(typed.t, tLow, tHigh);
-    if (t.kind == TypedValue::Empty)
-        return false;
-    if (t.kind == TypedValue::Accepted)
-        m.tApprox = t.number;
-    if (Di.kind != TypedValue::Accepted || t.kind != TypedValue::Accepted)
-        return false;
-
-    const std::optional<Selection> selection = selectTable(m.Di, m.tApprox);
-    if (!selection)
-        return false;
-    m.K4 = selection->K4;
-    if (lookupSpring(m, dataFile().input, selection->tableCode).refusal != Refusal::none)
+    if (chooseSpring(m, typed.texts, dataFile().input).outcome != SpringChoice::found)
         return false;
     requireShowable({m.De, m.Di, m.t, m.L0, m.h0, m.Fn, m.tprim});
     return true;
 }
 
-// Command2_Click, on a copy of the shared values as the screen makes it.
-void packageScreen(const Module1& m, const Typed& typed) {
-    Module1 trial = m;
-    trial.stackMethod = typed.method;
-    PackageInput input{readNumber(typed.Lo), readNumber(typed.Lp), readNumber(typed.stroke), 0};
-    if (trial.stackMethod == "GP") // the segment box is disabled for "T" and "P"
-        input.segments = readNumber(typed.segments);
-    if (computePackageGeometry(trial, input) != Refusal::none)
+// Command2_Click, after a click on the method's picture.
+void packageScreen(Module1& m, const Typed& typed) {
+    m.stackMethod = typed.method;
+    if (computePackage(m, typed.texts, dataFile().package).refusal != Refusal::none)
         return;
-    const CoefficientResult row = lookupCoefficients(dataFile().package, trial.delta);
-    if (row.refusal != Refusal::none)
-        return;
-    if (computeForcesAndStresses(trial, row.k) != Refusal::none)
-        return;
-    requireShowable({trial.n, trial.packLength, trial.Fp, trial.Fmax, trial.F, trial.Lp,
-                     trial.sigmaOM, trial.sigmaI, trial.sigmaII, trial.sigmaIII, trial.Sumax,
-                     trial.Smax});
+    requireShowable({m.n, m.packLength, m.Fp, m.Fmax, m.F, m.Lp, m.sigmaOM, m.sigmaI, m.sigmaII,
+                     m.sigmaIII, m.Sumax, m.Smax});
 }
 
 } // namespace

@@ -4,9 +4,8 @@ namespace korvanta {
 
 namespace {
 
-ReportItem label(const char* name) {
-    return ReportItem::label(QString::fromLatin1(name));
-}
+constexpr auto caption = &ReportItem::caption;
+constexpr auto value = &ReportItem::value;
 
 // The header is set in 12 points, the three sections below it in 10.
 constexpr int Header = 12;
@@ -28,49 +27,50 @@ const QList<ReportLine>& reportTemplate() {
         {Header, {blanks(77) + QStringLiteral("Autor  Halvorek")}}, // 5
         {Header, {}},                                               // 6
         // Input data
-        {Body, {}},                                                           // 7
-        {Body, {blanks(45), "ULAZNI PODACI"}},                                // 8
-        {Body, {}},                                                           // 9
-        {Body, {}},                                                           // 10
-        {Body, {blanks(33), label("Label1"), blanks(13), label("Label3")}},   // 11
-        {Body, {blanks(33), label("Label2"), blanks(29), label("Label4")}},   // 12
-        {Body, {blanks(33), label("Label6"), blanks(32), label("Label11")}},  // 13
-        {Body, {blanks(34), label("Label17"), blanks(9), label("Label21")}},  // 14
-        {Body, {blanks(33), label("Label8"), blanks(32), label("Label33")}},  // 15
-        {Body, {blanks(33), label("Label48"), blanks(25), label("Label49")}}, // 16
+        {Body, {}},                                                                       // 7
+        {Body, {blanks(45), "ULAZNI PODACI"}},                                            // 8
+        {Body, {}},                                                                       // 9
+        {Body, {}},                                                                       // 10
+        {Body, {blanks(33), caption(Field::DiTyped), blanks(13), value(Field::DiTyped)}}, // 11
+        {Body, {blanks(33), caption(Field::tTyped), blanks(29), value(Field::tTyped)}},   // 12
+        {Body, {blanks(33), caption(Field::LoTyped), blanks(32), value(Field::LoTyped)}}, // 13
+        {Body, {blanks(34), caption(Field::LpRead), blanks(9), value(Field::LpRead)}},    // 14
+        {Body, {blanks(33), caption(Field::i), blanks(32), value(Field::i)}},             // 15
+        {Body,
+         {blanks(33), caption(Field::strokeTyped), blanks(25), value(Field::strokeTyped)}}, // 16
         // Spring and package dimensions
-        {Body, {}},                                                          // 17
-        {Body, {}},                                                          // 18
-        {Body, {blanks(33), "DIMENZIJE OPRUGE I PAKETA"}},                   // 19
-        {Body, {}},                                                          // 20
-        {Body, {}},                                                          // 21
-        {Body, {blanks(33), label("Label54"), blanks(6), label("Label56")}}, // 22
-        {Body, {blanks(33), label("Label55"), blanks(6), label("Label57")}}, // 23
-        {Body, {blanks(33), label("Label13"), label("Label39")}},            // 24
-        {Body, {blanks(33), label("Label35"), label("Label40")}},            // 25
-        {Body, {blanks(33), label("Label44"), blanks(6), label("Label45")}}, // 26
-        {Body, {blanks(33), label("Label36"), blanks(6), label("Label41")}}, // 27
-        {Body, {blanks(33), label("Label37"), blanks(6), label("Label42")}}, // 28
-        {Body, {blanks(33), label("Label38"), label("Label43")}},            // 29
-        {Body, {blanks(33), label("Label34"), label("Label7")}},             // 30
-        {Body, {blanks(33), label("Label46"), label("Label47")}},            // 31
-        {Body, {blanks(33), label("Label10"), label("Label9")}},             // 32
+        {Body, {}},                                                                      // 17
+        {Body, {}},                                                                      // 18
+        {Body, {blanks(33), "DIMENZIJE OPRUGE I PAKETA"}},                               // 19
+        {Body, {}},                                                                      // 20
+        {Body, {}},                                                                      // 21
+        {Body, {blanks(33), caption(Field::group), blanks(6), value(Field::group)}},     // 22
+        {Body, {blanks(33), caption(Field::series), blanks(6), value(Field::series)}},   // 23
+        {Body, {blanks(33), caption(Field::De), value(Field::De)}},                      // 24
+        {Body, {blanks(33), caption(Field::DiSpring), value(Field::DiSpring)}},          // 25
+        {Body, {blanks(33), caption(Field::tSpring), blanks(6), value(Field::tSpring)}}, // 26
+        {Body, {blanks(33), caption(Field::L0), blanks(6), value(Field::L0)}},           // 27
+        {Body, {blanks(33), caption(Field::h0), blanks(6), value(Field::h0)}},           // 28
+        {Body, {blanks(33), caption(Field::Fn), value(Field::Fn)}},                      // 29
+        {Body, {blanks(33), caption(Field::stackMethod), value(Field::stackMethod)}},    // 30
+        {Body, {blanks(33), caption(Field::n), value(Field::n)}},                        // 31
+        {Body, {blanks(33), caption(Field::packLength), value(Field::packLength)}},      // 32
         // Load on the package
-        {Body, {}},                                                           // 33
-        {Body, {blanks(40), "OPTERECENJE PAKETA OPRUGA"}},                    // 34
-        {Body, {}},                                                           // 35
-        {Body, {}},                                                           // 36
-        {Body, {blanks(33), label("Label18"), blanks(15), label("Label12")}}, // 37
-        {Body, {blanks(33), label("Label14"), blanks(15), label("Label19")}}, // 38
-        {Body, {blanks(33), label("Label15"), blanks(6), label("Label20")}},  // 39
-        {Body, {blanks(33), label("Label50"), label("Label51")}},             // 40
-        {Body, {blanks(33), label("Label23"), blanks(15), label("Label28")}}, // 41
-        {Body, {blanks(33), label("Label24"), blanks(15), label("Label29")}}, // 42
-        {Body, {blanks(33), label("Label25"), blanks(15), label("Label30")}}, // 43
-        {Body, {blanks(33), label("Label26"), blanks(15), label("Label31")}}, // 44
+        {Body, {}},                                                                         // 33
+        {Body, {blanks(40), "OPTERECENJE PAKETA OPRUGA"}},                                  // 34
+        {Body, {}},                                                                         // 35
+        {Body, {}},                                                                         // 36
+        {Body, {blanks(33), caption(Field::Fp), blanks(15), value(Field::Fp)}},             // 37
+        {Body, {blanks(33), caption(Field::Fmax), blanks(15), value(Field::Fmax)}},         // 38
+        {Body, {blanks(33), caption(Field::F), blanks(6), value(Field::F)}},                // 39
+        {Body, {blanks(33), caption(Field::Sumax), value(Field::Sumax)}},                   // 40
+        {Body, {blanks(33), caption(Field::sigmaOM), blanks(15), value(Field::sigmaOM)}},   // 41
+        {Body, {blanks(33), caption(Field::sigmaI), blanks(15), value(Field::sigmaI)}},     // 42
+        {Body, {blanks(33), caption(Field::sigmaII), blanks(15), value(Field::sigmaII)}},   // 43
+        {Body, {blanks(33), caption(Field::sigmaIII), blanks(15), value(Field::sigmaIII)}}, // 44
         // Sumax a second time, after the stresses
-        {Body, {blanks(33), label("Label50"), label("Label51")}}, // 45
-        {Body, {blanks(33), label("Label52"), label("Label53")}}, // 46
+        {Body, {blanks(33), caption(Field::Sumax), value(Field::Sumax)}}, // 45
+        {Body, {blanks(33), caption(Field::Smax), value(Field::Smax)}},   // 46
     };
     return lines;
 }

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "result_fields.h"
+
 #include <QList>
 #include <QString>
 
 namespace korvanta {
 
-// One piece of a report line: a fixed text, or the current text of a named label of the
-// results screen.
+// One piece of a report line: a fixed text, or the current text of a label of the results
+// screen: a field's caption or its value.
 struct ReportItem {
     enum Kind { FixedText, LabelText };
 
     ReportItem(const QString& fixedText) : kind(FixedText), text(fixedText) {}
     ReportItem(const char* fixedText) : kind(FixedText), text(QString::fromUtf8(fixedText)) {}
-    static ReportItem label(const QString& name) { return ReportItem(LabelText, name); }
+    static ReportItem caption(Field field) {
+        return {LabelText, QString::fromLatin1(resultField(field).captionLabel)};
+    }
+    static ReportItem value(Field field) {
+        return {LabelText, QString::fromLatin1(resultField(field).valueLabel)};
+    }
 
     Kind kind;
     QString text; // the fixed text, or the label's name

@@ -2,6 +2,7 @@
 
 #include "design.h"
 #include "frmprvi.h"
+#include "window.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -43,13 +44,13 @@ frmTip::frmTip(ScreenModel& screens)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().topLeft() + QPoint(scale.px(2376), scale.px(2400)));
 
-    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* ok = control<QPushButton>(this, "cmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { screens_.run([this] { cmdOK_Click(); }); });
 }
 
 void frmTip::reject() {
-    findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    control<QPushButton>(this, "cmdOK")->click();
 }
 
 void frmTip::cmdOK_Click() {

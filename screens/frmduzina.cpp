@@ -1,14 +1,11 @@
 #include "frmduzina.h"
 
 #include "design.h"
-#include "forces.h"
 #include "frmizvestaj.h"
 #include "frmpaket.h"
-#include "geometry.h"
-#include "lookup.h"
 #include "message.h"
 #include "messages.h"
-#include "number_text.h"
+#include "pass.h"
 #include "window.h"
 
 #include <QLineEdit>
@@ -41,10 +38,10 @@ frmduzina::frmduzina(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
     buildForm(this, {"frmduzina", "KORVANTA Parametri paketa", msSans78, 7020, 3900, controls});
 
-    Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    Text2 = findChild<QLineEdit*>(QStringLiteral("Text2"));
-    Text3 = findChild<QLineEdit*>(QStringLiteral("Text3"));
-    Text4 = findChild<QLineEdit*>(QStringLiteral("Text4"));
+    Text1 = control<QLineEdit>(this, "Text1");
+    Text2 = control<QLineEdit>(this, "Text2");
+    Text3 = control<QLineEdit>(this, "Text3");
+    Text4 = control<QLineEdit>(this, "Text4");
     onClick(this, "Cmdback", screens_, [this] { Cmdback_Click(); });
     onClick(this, "Command2", screens_, [this] { Command2_Click(); });
     Form_Load();
@@ -65,58 +62,31 @@ void frmduzina::Cmdback_Click() {
     screens_.show<frmpaket>();
 }
 
-// The whole package calculation on a copy of the shared values, so that a refusal leaves them
-// and the results screen as they were.
-Refusal frmduzina::calculate(Module1& trial) {
-    const auto read = [](const QLineEdit* box) { return readNumber(box->text().toStdString()); };
-    PackageInput input{read(Text1), read(Text3), read(Text4), 0};
-    if (trial.stackMethod == "GP")
-        input.segments = read(Text2);
-    if (const Refusal refused = computePackageGeometry(trial, input); refused != Refusal::none)
-        return refused;
-
+void frmduzina::Command2_Click() {
     if (data1Fault_ != DataFault::none)
         data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
-    if (data1Fault_ != DataFault::none)
-        return Refusal::badData;
-    const CoefficientResult row = lookupCoefficients(Data1, trial.delta);
-    if (row.refusal != Refusal::none)
-        return row.refusal;
-    return computeForcesAndStresses(trial, row.k);
-}
-
-void frmduzina::Command2_Click() {
-    Module1 trial = screens_.module();
-    if (const Refusal refused = calculate(trial); refused != Refusal::none) {
-        showMessage(this, messages::refusal(refused));
+    const TypedTexts typed{.Lo = Text1->text().toStdString(),
+                           .Lp = Text3->text().toStdString(),
+                           .stroke = Text4->text().toStdString(),
+                           .segments = Text2->text().toStdString()};
+    Module1& m = screens_.module();
+    const PackageResult result = computePackage(m, typed, Data1);
+    if (result.refusal != Refusal::none) {
+        showMessage(this, uiText(messages::refusal(result.refusal)));
         return;
     }
-    screens_.module() = trial;
-    fillResults();
+    fillResults(typed);
     screens_.close<frmduzina>();
     screens_.show<frmizvestaj>();
 }
 
-void frmduzina::fillResults() {
-    const Module1& m = screens_.module();
-    const auto text = [this](double value) { return numberText(screens_, value); };
+void frmduzina::fillResults(const TypedTexts& typed) {
+    const Pass pass{screens_.module(), typed, {}};
     frmizvestaj& results = screens_.open<frmizvestaj>();
-    results.setField("Label11", Text1->text());
-    results.setField("Label7", QString::fromStdString(m.stackMethod));
-    results.setField("Label47", text(m.n));
-    results.setField("Label49", Text4->text());
-    results.setField("Label9", text(m.packLength));
-    results.setField("Label12", text(m.Fp));
-    results.setField("Label19", text(m.Fmax));
-    results.setField("Label20", text(m.F));
-    results.setField("Label21", text(m.Lp));
-    results.setField("Label28", text(m.sigmaOM));
-    results.setField("Label29", text(m.sigmaI));
-    results.setField("Label30", text(m.sigmaII));
-    results.setField("Label31", text(m.sigmaIII));
-    results.setField("Label51", text(m.Sumax));
-    results.setField("Label53", text(m.Smax));
-    results.setField("Label33", QString::number(m.i));
+    for (const ResultField& field : resultFields()) {
+        if (field.writer == Writer::package)
+            results.setField(field.field, fieldText(screens_, field.field, pass));
+    }
 }
 
 } // namespace korvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "refusal.h"
+#include "result_fields.h"
 #include "screen_model.h"
 #include "spring_file.h"
 
@@ -25,8 +25,7 @@ private:
     void Form_Load();
     void Cmdback_Click();
     void Command2_Click();
-    Refusal calculate(Module1& trial);
-    void fillResults();
+    void fillResults(const TypedTexts& typed);
 
     ScreenModel& screens_;
     QLineEdit* Text1;

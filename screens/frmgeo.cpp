@@ -43,7 +43,7 @@ frmgeo::frmgeo(ScreenModel& screens) : QMainWindow(nullptr), screens_(screens) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (const char* band : {"Picture1", "Picture2"}) {
-        auto* picture = client->findChild<PictureBox*>(QString::fromLatin1(band));
+        auto* picture = control<PictureBox>(client, band);
         picture->setFixedHeight(picture->height());
         layout->addWidget(picture);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "result_fields.h"
 #include "screen_model.h"
 
 #include <QWidget>
@@ -15,7 +16,10 @@ public:
     static constexpr FormId id = FormId::frmizvestaj;
     explicit frmizvestaj(ScreenModel& screens);
 
-    void setField(const char* label, const QString& text);
+    // Writes the value of a field, or its caption where the dimensions screen copies one in.
+    void setField(Field field, const QString& text);
+    void setCaption(Field field, const QString& text);
+    // The current text of a label, by its name.
     QString field(const QString& label) const;
 
 private:

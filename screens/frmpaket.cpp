@@ -25,38 +25,36 @@ const std::array controls{
 };
 // clang-format on
 
+// The picture that chooses each method.
+struct Choice {
+    const char* picture;
+    StackMethod method;
+};
+constexpr std::array choices{
+    Choice{"Picture1", StackMethod::T},
+    Choice{"Picture2", StackMethod::P},
+    Choice{"Picture3", StackMethod::GP},
+};
+
 } // namespace
 
 frmpaket::frmpaket(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
     buildForm(this, {"frmpaket", "KORVANTA", arial78, 9804, 5076, controls});
 
-    const std::array<std::pair<const char*, void (frmpaket::*)()>, 3> pictures{
-        {{"Picture1", &frmpaket::picture1_click},
-         {"Picture2", &frmpaket::picture2_click},
-         {"Picture3", &frmpaket::picture3_click}}};
-    for (const auto& [name, handler] : pictures) {
-        connect(
-            findChild<PictureBox*>(QString::fromLatin1(name)), &PictureBox::clicked, this,
-            [this, handler = handler] { screens_.run([this, handler] { (this->*handler)(); }); });
+    for (const Choice& choice : choices) {
+        connect(control<PictureBox>(this, choice.picture), &PictureBox::clicked, this,
+                [this, method = choice.method] {
+                    screens_.run([this, method] { picture_click(method); });
+                });
     }
     onClick(this, "cmdcancel", screens_, [this] { cmdcancel_Click(); });
 }
 
-void frmpaket::picture1_click() {
-    choose("T", false);
-}
-void frmpaket::picture2_click() {
-    choose("P", false);
-}
-void frmpaket::picture3_click() {
-    choose("GP", true);
-}
-
-// "T" and "P" read no segment count: its box is greyed.
-void frmpaket::choose(const char* stackMethod, bool segmentsAsked) {
-    screens_.module().stackMethod = stackMethod;
-    if (!segmentsAsked)
+// A method that reads no segment count greys its box.
+void frmpaket::picture_click(StackMethod method) {
+    screens_.module().stackMethod = method;
+    if (!methodInfo(method)->segmentsAsked)
         screens_.open<frmduzina>().disableSegments();
     screens_.close<frmpaket>();
     screens_.show<frmduzina>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen_model.h"
+#include "stack_method.h"
 
 #include <QWidget>
 
@@ -15,11 +16,8 @@ public:
     explicit frmpaket(ScreenModel& screens);
 
 private:
-    void picture1_click();
-    void picture2_click();
-    void picture3_click();
+    void picture_click(StackMethod method);
     void cmdcancel_Click();
-    void choose(const char* stackMethod, bool segmentsAsked);
 
     ScreenModel& screens_;
 };

@@ -3,10 +3,9 @@
 #include "design.h"
 #include "frmizvestaj.h"
 #include "frmracun.h"
-#include "lookup.h"
 #include "message.h"
 #include "messages.h"
-#include "selection.h"
+#include "pass.h"
 #include "window.h"
 
 #include <QLineEdit>
@@ -42,8 +41,8 @@ frmprvi::frmprvi(ScreenModel& screens)
     : QWidget(nullptr, windowFlagsWithoutMaximize()), screens_(screens) {
     buildForm(this, {"frmprvi", "KORVANTA - Ulazni podaci", msSans78, 6756, 6828, controls});
 
-    Text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    Text2 = findChild<QLineEdit*>(QStringLiteral("Text2"));
+    Text1 = control<QLineEdit>(this, "Text1");
+    Text2 = control<QLineEdit>(this, "Text2");
     onClick(this, "cmdgrupa", screens_, [this] { cmdgrupa_click(); });
     onClick(this, "cmdcancel", screens_, [this] { cmdcancel_Click(); });
     Form_Load();
@@ -55,76 +54,57 @@ void frmprvi::Form_Load() {
     Text2->setText(QString());
 }
 
-// The range checks: a message and an emptied box for each value out of range; false when the
-// action ends here.
-bool frmprvi::checkTypedValues() {
-    Module1& m = screens_.module();
-    const TypedValue Di = checkTypedValue(Text1->text().toStdString(), DiLow, DiHigh);
-    if (Di.kind == TypedValue::Empty)
-        return false;
-    if (Di.kind == TypedValue::Rejected) {
-        showMessage(this, messages::DiOutOfRange);
-        Text1->setText(QString());
-    } else {
-        m.Di = Di.number;
-    }
-
-    const TypedValue t = checkTypedValue(Text2->text().toStdString(), tLow, tHigh);
-    if (t.kind == TypedValue::Empty)
-        return false;
-    if (t.kind == TypedValue::Rejected) {
-        showMessage(this, messages::tOutOfRange);
-        Text2->setText(QString());
-    } else {
-        m.tApprox = t.number;
-    }
-    return Di.kind == TypedValue::Accepted && t.kind == TypedValue::Accepted;
+TypedTexts frmprvi::typedTexts() const {
+    return {.Di = Text1->text().toStdString(), .t = Text2->text().toStdString()};
 }
 
 void frmprvi::cmdgrupa_click() {
-    if (!checkTypedValues())
-        return;
     Module1& m = screens_.module();
-    const std::optional<Selection> selection = selectTable(m.Di, m.tApprox);
-    if (!selection) {
-        showMessage(this, messages::noGroup);
-        screens_.close<frmprvi>();
-        screens_.show<frmprvi>();
-        return;
-    }
-    tableCode = selection->tableCode;
-    m.K4 = selection->K4;
-
     // The file may have been put right since the screen opened.
     if (data1Fault_ != DataFault::none)
         data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
-    const LookupResult found = data1Fault_ == DataFault::none
-                                   ? lookupSpring(m, Data1, tableCode)
-                                   : LookupResult{Refusal::badData, data1Fault_};
-    if (found.refusal != Refusal::none) {
-        showMessage(this, messages::refusal(found.refusal));
-        if (found.refusal == Refusal::noSpring)
+    const SpringChoice choice = chooseSpring(m, typedTexts(), Data1);
+    if (choice.DiRejected) {
+        showMessage(this, uiText(messages::DiOutOfRange));
+        Text1->setText(QString());
+    }
+    if (choice.tRejected) {
+        showMessage(this, uiText(messages::tOutOfRange));
+        Text2->setText(QString());
+    }
+    switch (choice.outcome) {
+    case SpringChoice::ended:
+    case SpringChoice::rejected:
+        return;
+    case SpringChoice::noGroup:
+        showMessage(this, uiText(messages::noGroup));
+        screens_.close<frmprvi>();
+        screens_.show<frmprvi>();
+        return;
+    case SpringChoice::refused:
+        showMessage(this, uiText(messages::refusal(choice.refusal)));
+        if (choice.refusal == Refusal::noSpring)
             Text1->setText(QString());
         return;
+    case SpringChoice::found:
+        fillLaterScreens(choice.tableCode);
+        screens_.close<frmprvi>();
+        screens_.show<frmracun>();
+        return;
     }
-
-    fillLaterScreens();
-    screens_.close<frmprvi>();
-    screens_.show<frmracun>();
 }
 
-void frmprvi::fillLaterScreens() {
+void frmprvi::fillLaterScreens(const std::string& tableCode) {
     const Module1& m = screens_.module();
     screens_.open<frmracun>().showSpring(m);
 
+    const TypedTexts typed = typedTexts();
+    const Pass pass{m, typed, tableCode};
     frmizvestaj& results = screens_.open<frmizvestaj>();
-    results.setField("Label3", Text1->text());
-    results.setField("Label4", Text2->text());
-    results.setField("Label59", QString());
-    results.setField("Label56", QString(QChar::fromLatin1(groupDigit(tableCode))));
-    results.setField("Label57", QString(QChar::fromLatin1(seriesLetter(tableCode))));
-    if (groupDigit(tableCode) == '3')
-        results.setField("Label59", numberText(screens_, m.tprim));
+    for (const ResultField& field : resultFields()) {
+        if (field.writer == Writer::input)
+            results.setField(field.field, fieldText(screens_, field.field, pass));
+    }
 }
 
 // Ends the program: the screens that an earlier pass filled in advance go with it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pass.h"
 #include "screen_model.h"
 #include "spring_file.h"
 
@@ -22,15 +23,14 @@ private:
     void Form_Load();
     void cmdgrupa_click();
     void cmdcancel_Click();
-    bool checkTypedValues();
-    void fillLaterScreens();
+    TypedTexts typedTexts() const;
+    void fillLaterScreens(const std::string& tableCode);
 
     ScreenModel& screens_;
     QLineEdit* Text1;
     QLineEdit* Text2;
     SpringFile Data1;
     DataFault data1Fault_ = DataFault::fileMissing;
-    std::string tableCode;
 };
 
 } // namespace korvanta

@@ -1,7 +1,6 @@
 #include "screen_model.h"
 
 #include "drawings.h"
-#include "number_text.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -93,9 +92,13 @@ bool ScreenModel::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-QString numberText(const ScreenModel& screens, double value) {
-    return QString::fromStdString(
-        numberToText(value, screens.environment().decimalSeparator.toStdString()));
+QString uiText(std::string_view text) {
+    return QString::fromUtf8(text);
+}
+
+QString fieldText(const ScreenModel& screens, Field field, const Pass& pass) {
+    return uiText(korvanta::fieldText(resultField(field), pass,
+                                      screens.environment().decimalSeparator.toStdString()));
 }
 
 } // namespace korvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module1.h"
+#include "result_fields.h"
 
 #include <QObject>
 #include <QPointer>
@@ -94,7 +95,10 @@ private:
     bool running_ = false;
 };
 
-// Writes a number as the screens show it, with the user's decimal separator.
-QString numberText(const ScreenModel& screens, double value);
+// A text of the calculation (UTF-8) as the screens show it.
+QString uiText(std::string_view text);
+
+// A field's text for the pass as the results screen shows it, with the user's decimal separator.
+QString fieldText(const ScreenModel& screens, Field field, const Pass& pass);
 
 } // namespace korvanta

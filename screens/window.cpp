@@ -26,11 +26,16 @@ void buildForm(QWidget* form, const FormDesign& d) {
     centreOnScreen(form);
 }
 
+QWidget* findControl(const QWidget* form, const char* name) {
+    auto* found = form->findChild<QWidget*>(QLatin1StringView(name));
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(form->objectName()), name);
+    return found;
+}
+
 void onClick(QWidget* form, const char* button, ScreenModel& screens,
              std::function<void()> handler) {
-    auto* control = form->findChild<QAbstractButton*>(QString::fromLatin1(button));
-    Q_ASSERT(control);
-    QObject::connect(control, &QAbstractButton::clicked, form,
+    QObject::connect(control<QAbstractButton>(form, button), &QAbstractButton::clicked, form,
                      [&screens, handler = std::move(handler)] { screens.run(handler); });
 }
 

@@ -21,7 +21,7 @@ Module1 workedExample(const char* method) {
     m.Sumax = 1.2;
     m.Smax = 0.6;
     m.n = 3;
-    m.stackMethod = method;
+    m.stackMethod = methodOfCode(method).value();
     return m;
 }
 
@@ -95,7 +95,7 @@ void ForcesTest::negativeStressCutDown() {
     m.K4 = 1;
     m.delta = 1;
     m.Smax = -1;
-    m.stackMethod = "T";
+    m.stackMethod = StackMethod::T;
     QCOMPARE(computeForcesAndStresses(m, {1, 1, 1, 1}), Refusal::none);
     COMPARE_EXACT(m.sigmaOM, -865122.62);
 }

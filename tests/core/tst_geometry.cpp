@@ -18,7 +18,7 @@ Module1 springOfG2RA(const QString& method) {
     m.t = 2.25;
     m.L0 = 3.15;
     m.h0 = 0.9;
-    m.stackMethod = method.toStdString();
+    m.stackMethod = methodOfCode(method.toStdString()).value_or(StackMethod::none);
     return m;
 }
 
@@ -120,7 +120,7 @@ void GeometryTest::exactDoubles() {
     COMPARE_EXACT(m.Sumax, 2.0340000000000007);
     COMPARE_EXACT(m.Smax, 2.0340000000000007);
     QCOMPARE(text(m.Smax), QString("2.034"));
-    m.stackMethod = "GP";
+    m.stackMethod = StackMethod::GP;
     QCOMPARE(computePackageGeometry(m, {30.5, 29.7, 1.234, 1}), Refusal::none);
     COMPARE_EXACT(m.Smax, 2.03);
 }

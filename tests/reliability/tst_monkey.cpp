@@ -35,12 +35,15 @@ const QStringList formNames{"frmSplash", "frmTip",      "frmprvi",        "frmra
                             "frmduzina", "frmizvestaj", "frmopterecenje", "frmgeo"};
 const QStringList pictureScreens{"frmopterecenje", "frmgeo"};
 
-const QStringList programMessages{
-    messages::DiOutOfRange, messages::tOutOfRange,    messages::noGroup,
-    messages::noSpring,     messages::dataFile,       messages::noSpringFits,
-    messages::badSegments,  messages::tooManySprings, messages::noCoefficients,
-    messages::printer,
-};
+const QStringList programMessages = [] {
+    QStringList texts;
+    for (std::string_view text :
+         {messages::DiOutOfRange, messages::tOutOfRange, messages::noGroup, messages::noSpring,
+          messages::dataFile, messages::noSpringFits, messages::badSegments,
+          messages::tooManySprings, messages::noCoefficients, messages::printer})
+        texts << QString::fromUtf8(text);
+    return texts;
+}();
 
 // The results screen's fields by what they may hold. Every other label keeps its design text.
 const QStringList computedFields{"Label21", "Label12", "Label19", "Label20", "Label28", "Label29",
@@ -648,7 +651,7 @@ void Monkey::checkMoves(const Before& before) {
 // A failed print keeps the results screen with every text and says so; a good one prints the
 // texts on view and closes the screen.
 void Monkey::checkPrint(const Before& before) {
-    const int printerMessages = int(messages_.count(messages::printer));
+    const int printerMessages = int(messages_.count(QString::fromUtf8(messages::printer)));
     if (!printerOpened_) {
         CHECK(printerMessages == 0, "a printer message without a print");
         return;

@@ -1,5 +1,4 @@
 #include "frmizvestaj.h"
-#include "messages.h"
 #include "pdf_text.h"
 #include "print_report.h"
 #include "program.h"
@@ -154,7 +153,7 @@ void PrinterFaultsTest::faultThenRepair() {
     if (!duringJob)
         QVERIFY2(breakPrinter(fault), qPrintable(error_));
     program.click("frmizvestaj", "Command2");
-    QCOMPARE(program.messages.take(), QStringList{messages::printer});
+    QCOMPARE(program.messages.take(), QStringList{"Postoji problem sa stampacem."});
     QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
     for (auto it = texts.begin(); it != texts.end(); ++it)
         QCOMPARE(program.text("frmizvestaj", it.key()), it.value());

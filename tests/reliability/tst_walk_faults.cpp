@@ -1,4 +1,3 @@
-#include "messages.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -119,7 +118,7 @@ void WalkFaultsTest::clickDuringMessageIsDropped() {
     auto* cancel = program.control<QAbstractButton>("frmprvi", "cmdcancel");
     QTimer::singleShot(0, cancel, &QAbstractButton::click);
     program.click("frmprvi", "cmdgrupa");
-    QCOMPARE(program.messages.take(), QStringList{messages::DiOutOfRange});
+    QCOMPARE(program.messages.take(), QStringList{" Za zadate vrednosti ne postoje podaci. Ponovite unos"});
     QCOMPARE(program.visibleForms(), QStringList{"frmprvi"});
     QVERIFY(!program.screens.hasEnded());
     QCOMPARE(program.text("frmprvi", "Text1"), QString());

@@ -134,13 +134,13 @@ void WizardTest::backAndAnotherMethod() {
     program.type("frmduzina", "Text1", "30");
     program.click("frmduzina", "Cmdback");
     QCOMPARE(program.visibleForms(), QStringList{"frmpaket"});
-    QCOMPARE(program.module.stackMethod, std::string("P"));
+    QCOMPARE(program.module.stackMethod, korvanta::StackMethod::P);
     program.click("frmpaket", "Picture3");
     QCOMPARE(program.visibleForms(), QStringList{"frmduzina"});
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
         QCOMPARE(program.text("frmduzina", box), QString());
     QVERIFY(program.control<QLineEdit>("frmduzina", "Text2")->isEnabled());
-    QCOMPARE(program.module.stackMethod, std::string("GP"));
+    QCOMPARE(program.module.stackMethod, korvanta::StackMethod::GP);
 }
 
 // After "&Novi podaci" the results screen is built afresh: a group-2 pass after a group-3 one
@@ -163,7 +163,7 @@ void WizardTest::newPassLeavesNothingOfTheLast() {
     QCOMPARE(program.text("frmizvestaj", "Label12"), QString("Label12")); // design text
     QCOMPARE(program.text("frmizvestaj", "Label13"), QString("Label13"));
     QCOMPARE(program.module.tprim, 7.5); // kept in the shared values, shown nowhere
-    QCOMPARE(program.module.stackMethod, std::string("GP"));
+    QCOMPARE(program.module.stackMethod, korvanta::StackMethod::GP);
     program.toPackage("Picture1");
     program.toResults("30", "29", "2");
     QCOMPARE(program.text("frmizvestaj", "Label7"), QString("T"));
@@ -183,7 +183,7 @@ void WizardTest::keyboardChoosesMethod() {
     QCOMPARE(form->focusWidget()->objectName(), QString("Picture2"));
     QTest::keyClick(form->focusWidget(), Qt::Key_Space);
     QCOMPARE(program.visibleForms(), QStringList{"frmduzina"});
-    QCOMPARE(program.module.stackMethod, std::string("P"));
+    QCOMPARE(program.module.stackMethod, korvanta::StackMethod::P);
 }
 
 QTEST_MAIN(WizardTest)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "refusal.h"
+
+#include <string_view>
+
+// The program's messages, word for word (UTF-8). Every front end shows or prints these.
+namespace korvanta::messages {
+
+inline constexpr std::string_view DiOutOfRange =
+    " Za zadate vrednosti ne postoje podaci. Ponovite unos";
+inline constexpr std::string_view tOutOfRange =
+    "Za zadate vrednosti ne postoje podaci. Ponovite unos";
+inline constexpr std::string_view noGroup =
+    "Nije dobro uneta vrednost za debljinu opruge t.Ponovite unos";
+inline constexpr std::string_view noSpring = "Za zadate vrednosti ne postoje podaci. Ponovite unos";
+inline constexpr std::string_view dataFile =
+    "Datoteka sa podacima db1.mdb ne postoji ili je oštećena.";
+inline constexpr std::string_view noSpringFits =
+    "Za zadatu dužinu paketa Lo u paket ne staje nijedna opruga. Ponovite unos";
+inline constexpr std::string_view badSegments = "Nije dobro unet broj segmenata i. Ponovite unos";
+inline constexpr std::string_view tooManySprings =
+    "Broj opruga u paketu je prevelik. Ponovite unos";
+inline constexpr std::string_view noCoefficients =
+    "U datoteci db1.mdb nema koeficijenata za odnos prečnika De/Di.";
+inline constexpr std::string_view printer = "Postoji problem sa stampacem.";
+
+// What the user is told when the calculation refuses to go on; empty for Refusal::none.
+constexpr std::string_view refusal(Refusal reason) {
+    switch (reason) {
+    case Refusal::none:
+        break;
+    case Refusal::noSpring:
+        return noSpring;
+    case Refusal::noSpringFits:
+        return noSpringFits;
+    case Refusal::badSegments:
+        return badSegments;
+    case Refusal::tooManySprings:
+        return tooManySprings;
+    case Refusal::noCoefficients:
+        return noCoefficients;
+    case Refusal::badData:
+        return dataFile;
+    }
+    return {};
+}
+
+} // namespace korvanta::messages
