@@ -1,19 +1,33 @@
+#include "case_table.h"
+#include "failure_points.h"
 #include "print_report.h"
 #include "recording_printer.h"
-#include "sample_report.h"
 
 #include <QtTest>
 
 using namespace korvanta;
 using namespace korvanta::testing;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Field)
 
 namespace {
 
-LabelText from(const QHash<QString, QString>& labels) {
-    return [labels](const QString& name) {
-        // A label the report has no business reading shows up in the output.
-        return labels.value(name, u"<"_s + name + u">"_s);
+// The pass with a decimal comma and blanks typed around the package's texts.
+const WholePass& sample() {
+    return wholePass(u"P, decimal comma"_s);
+}
+
+// The results screen's labels after the pass, one of them perhaps changed. A label that the
+// report has no business reading shows up in the output as "<name>".
+LabelText labelsOf(const WholePass& pass, const QString& changed = {}, const QString& to = {}) {
+    return [pass, changed, to](const QString& name) {
+        return name == changed ? to : labelText(pass, name);
     };
+}
+
+QString sp(int n) {
+    return QString(n, u' ');
 }
 
 } // namespace
@@ -32,8 +46,8 @@ private slots:
 
 void PrintReportTest::printsEveryLineAsTheScreenHasIt() {
     RecordingPrinter printer;
-    QVERIFY(printReport(printer, from(sampleLabels())));
-    const QStringList expected = sampleReportLines();
+    QVERIFY(printReport(printer, labelsOf(sample())));
+    const QStringList expected = sample().report;
     QCOMPARE(printer.lines.size(), expected.size());
     for (int n = 0; n < expected.size(); ++n)
         QVERIFY2(printer.lines[n] == expected[n],
@@ -45,7 +59,7 @@ void PrintReportTest::printsEveryLineAsTheScreenHasIt() {
 
 void PrintReportTest::reportShape() {
     RecordingPrinter printer;
-    QVERIFY(printReport(printer, from(sampleLabels())));
+    QVERIFY(printReport(printer, labelsOf(sample())));
     QCOMPARE(printer.lines.size(), 46);
 
     QList<int> empty;
@@ -63,63 +77,36 @@ void PrintReportTest::reportShape() {
 }
 
 void PrintReportTest::emptyLabelPrintsAsNothing_data() {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("expected");
     QTest::newRow("typed Di after a blank run")
-        << u"Label3"_s << 11 << sp(33) + u"Približan spoljašnj prečnik opruge De [mm]:"_s + sp(13);
+        << Field::DiTyped << 11
+        << sp(33) + u"Približan spoljašnj prečnik opruge De [mm]:"_s + sp(13);
     QTest::newRow("De straight after its caption")
-        << u"Label39"_s << 24 << sp(33) + u"Spoljašnji prečnik opruge De [mm]:"_s;
+        << Field::De << 24 << sp(33) + u"Spoljašnji prečnik opruge De [mm]:"_s;
     QTest::newRow("Smax on the last line")
-        << u"Label53"_s << 46 << sp(33) + u"Maksimalno skraćenje jedne opruge Smax[mm]:"_s;
+        << Field::Smax << 46 << sp(33) + u"Maksimalno skraćenje jedne opruge Smax[mm]:"_s;
 }
 
 void PrintReportTest::emptyLabelPrintsAsNothing() {
-    QFETCH(QString, label);
+    QFETCH(Field, field);
     QFETCH(int, line);
+    const QString label = QString::fromLatin1(resultField(field).valueLabel);
     QFETCH(QString, expected);
-    QHash<QString, QString> labels = sampleLabels();
-    labels[label] = QString();
     RecordingPrinter printer;
-    QVERIFY(printReport(printer, from(labels)));
+    QVERIFY(printReport(printer, labelsOf(sample(), label, QString())));
     QCOMPARE(printer.lines.size(), 46);
     QCOMPARE(printer.lines[line - 1], expected);
     // Nothing else moves.
-    const QStringList full = sampleReportLines();
+    const QStringList full = sample().report;
     for (int n = 0; n < 46; ++n)
         if (n != line - 1)
             QCOMPARE(printer.lines[n], full[n]);
 }
 
 void PrintReportTest::failureStopsAtThatStep_data() {
-    QTest::addColumn<int>("operation");
-    QTest::addColumn<int>("call");
-    QTest::addColumn<int>("linesPrinted");
-    QTest::addColumn<QStringList>("trace");
-    const int size = RecordingPrinter::SetFontSize, face = RecordingPrinter::SetTypeface,
-              line = RecordingPrinter::PrintLine, end = RecordingPrinter::EndDocument;
-    QTest::newRow("size 12") << size << 1 << 0 << QStringList{u"size 12 FAILS"_s, u"abort"_s};
-    QTest::newRow("typeface") << face << 1 << 0
-                              << QStringList{u"size 12"_s, u"face Arial FAILS"_s, u"abort"_s};
-    QTest::newRow("line 1") << line << 1 << 0
-                            << QStringList{u"size 12"_s, u"face Arial"_s, u"line FAILS"_s,
-                                           u"abort"_s};
-    QTest::newRow("line 6") << line << 6 << 5
-                            << QStringList{u"size 12"_s, u"face Arial"_s, u"line x5"_s,
-                                           u"line FAILS"_s, u"abort"_s};
-    QTest::newRow("size 10") << size << 2 << 6
-                             << QStringList{u"size 12"_s, u"face Arial"_s, u"line x6"_s,
-                                            u"size 10 FAILS"_s, u"abort"_s};
-    QTest::newRow("line 7") << line << 7 << 6
-                            << QStringList{u"size 12"_s, u"face Arial"_s, u"line x6"_s,
-                                           u"size 10"_s, u"line FAILS"_s, u"abort"_s};
-    QTest::newRow("line 46") << line << 46 << 45
-                             << QStringList{u"size 12"_s, u"face Arial"_s, u"line x6"_s,
-                                            u"size 10"_s, u"line x39"_s,   u"line FAILS"_s,
-                                            u"abort"_s};
-    QTest::newRow("end of document")
-        << end << 1 << 46 << QStringList{u"size 12"_s,  u"face Arial"_s, u"line x6"_s, u"size 10"_s,
-                                         u"line x40"_s, u"end FAILS"_s,  u"abort"_s};
+    addFailurePoints();
 }
 
 void PrintReportTest::failureStopsAtThatStep() {
@@ -129,9 +116,9 @@ void PrintReportTest::failureStopsAtThatStep() {
     QFETCH(QStringList, trace);
     RecordingPrinter printer;
     printer.failAt(RecordingPrinter::Operation(operation), call);
-    QVERIFY(!printReport(printer, from(sampleLabels())));
+    QVERIFY(!printReport(printer, labelsOf(sample())));
     QCOMPARE(printer.trace(), trace);
-    QCOMPARE(printer.lines, sampleReportLines().mid(0, linesPrinted));
+    QCOMPARE(printer.lines, sample().report.mid(0, linesPrinted));
 }
 
 QTEST_APPLESS_MAIN(PrintReportTest)

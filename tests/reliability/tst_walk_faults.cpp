@@ -62,10 +62,11 @@ void WalkFaultsTest::typedMarkupShowsAsTyped() {
     program.toDimensions("20.4", "2");
     program.toPackage("Picture1");
     program.toResults(Lo, "29", stroke);
-    QCOMPARE(program.text("frmizvestaj", "Label11"), Lo);
-    QCOMPARE(program.text("frmizvestaj", "Label49"), stroke);
-    QVERIFY(showsAsPlainText(program.control<QLabel>("frmizvestaj", "Label11")));
-    QVERIFY(showsAsPlainText(program.control<QLabel>("frmizvestaj", "Label49")));
+    QCOMPARE(program.field(Field::LoTyped), Lo);
+    QCOMPARE(program.field(Field::strokeTyped), stroke);
+    for (Field typed : {Field::LoTyped, Field::strokeTyped})
+        QVERIFY(showsAsPlainText(
+            program.control<QLabel>("frmizvestaj", resultField(typed).valueLabel)));
 }
 
 void WalkFaultsTest::pictureOkDuringNewPass_data() {
@@ -102,8 +103,8 @@ void WalkFaultsTest::pictureOkDuringNewPass() {
     // The new pass goes on to its own results.
     program.toPackage("Picture2");
     program.toResults("40", "38", "2");
-    QCOMPARE(program.text("frmizvestaj", "Label56"), QString("3"));
-    QCOMPARE(program.text("frmizvestaj", "Label7"), QString("P"));
+    QCOMPARE(program.field(Field::group), QString("3"));
+    QCOMPARE(program.field(Field::stackMethod), QString("P"));
 }
 
 // A click that a timer delivers while a handler waits for OK in its message box (an access
@@ -118,7 +119,8 @@ void WalkFaultsTest::clickDuringMessageIsDropped() {
     auto* cancel = program.control<QAbstractButton>("frmprvi", "cmdcancel");
     QTimer::singleShot(0, cancel, &QAbstractButton::click);
     program.click("frmprvi", "cmdgrupa");
-    QCOMPARE(program.messages.take(), QStringList{" Za zadate vrednosti ne postoje podaci. Ponovite unos"});
+    QCOMPARE(program.messages.take(),
+             QStringList{" Za zadate vrednosti ne postoje podaci. Ponovite unos"});
     QCOMPARE(program.visibleForms(), QStringList{"frmprvi"});
     QVERIFY(!program.screens.hasEnded());
     QCOMPARE(program.text("frmprvi", "Text1"), QString());

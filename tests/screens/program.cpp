@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "frmSplash.h"
+#include "case_table.h"
 #include "printer.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,14 @@ QString Program::text(const QString& formName, const QString& name) const {
     if (auto* box = qobject_cast<QLineEdit*>(w))
         return box->text();
     return "(no control " + formName + "." + name + ")";
+}
+
+QString Program::field(Field field) const {
+    return text("frmizvestaj", resultField(field).valueLabel);
+}
+
+QString Program::caption(Field field) const {
+    return text("frmizvestaj", resultField(field).captionLabel);
 }
 
 QStringList Program::visibleForms() const {
@@ -134,4 +143,30 @@ void Program::toResults(const QString& Lo, const QString& Lp, const QString& str
     click("frmduzina", "Command2");
     QCOMPARE(messages.take(), QStringList{});
     QCOMPARE(visibleForms(), QStringList{"frmizvestaj"});
+}
+
+QString Program::pictureOf(const QString& method) {
+    static const QMap<QString, QString> pictures{
+        {"T", "Picture1"}, {"P", "Picture2"}, {"GP", "Picture3"}};
+    return pictures.value(method, "(no picture for the method " + method + ")");
+}
+
+void Program::makePass(const korvanta::testing::WholePass& pass) {
+    toInput();
+    type("frmprvi", "Text1", pass.typed["Di"]);
+    type("frmprvi", "Text2", pass.typed["t"]);
+    click("frmprvi", "cmdgrupa");
+    if (pass.refusedAt == "frmprvi")
+        return;
+    QCOMPARE(messages.take(), QStringList{});
+    QCOMPARE(visibleForms(), QStringList{"frmracun"});
+    click("frmracun", "paket");
+    click("frmpaket", pictureOf(pass.typed["method"]));
+    QCOMPARE(visibleForms(), QStringList{"frmduzina"});
+    type("frmduzina", "Text1", pass.typed["Lo"]);
+    type("frmduzina", "Text3", pass.typed["Lp"]);
+    type("frmduzina", "Text4", pass.typed["stroke"]);
+    if (pass.typed.contains("segments"))
+        type("frmduzina", "Text2", pass.typed["segments"]);
+    click("frmduzina", "Command2");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module1.h"
+#include "result_fields.h"
 #include "screen_model.h"
 
 #include <QLineEdit>
@@ -13,7 +14,10 @@
 
 namespace korvanta {
 class Printer;
+namespace testing {
+struct WholePass;
 }
+} // namespace korvanta
 
 // Answers every message box as a user would: reads its text and presses OK. What it read is
 // taken by the test, so that an unexpected message fails the test instead of hanging it.
@@ -46,6 +50,9 @@ public:
         return f ? f->findChild<W*>(name) : nullptr;
     }
     QString text(const QString& formName, const QString& name) const;
+    // The results screen's value and caption of a field, as shown now.
+    QString field(korvanta::Field field) const;
+    QString caption(korvanta::Field field) const;
     QStringList visibleForms() const;
 
     // What a user does: type into a box (after emptying it), click a control.
@@ -60,6 +67,12 @@ public:
     void toPackage(const char* picture);
     void toResults(const QString& Lo, const QString& Lp, const QString& stroke,
                    const QString& segments = {});
+    // A row of the table of whole passes, typed as a user types it, from the splash screen to
+    // the screen that refuses it or to the results screen. The messages are left to the test.
+    void makePass(const korvanta::testing::WholePass& pass);
+
+    // The picture of the stacking-method screen that chooses the method of that code.
+    static QString pictureOf(const QString& method);
 };
 
 QString defaultDataFile();

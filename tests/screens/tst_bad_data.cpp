@@ -196,7 +196,7 @@ void BadDataTest::badData() {
                 QCOMPARE(program.visibleForms(), QStringList{});
             } else {
                 QCOMPARE(program.text("frmduzina", "Text1"), QString("30"));
-                QCOMPARE(program.text("frmizvestaj", "Label12"), QString("Label12"));
+                QCOMPARE(program.field(korvanta::Field::Fp), QString("Label12"));
                 program.click("frmduzina", "Cmdback");
                 QCOMPARE(program.visibleForms(), QStringList{"frmpaket"});
             }

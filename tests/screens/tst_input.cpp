@@ -103,10 +103,10 @@ void InputTest::typedTextReachesResults() {
     Program program;
     program.toInput();
     program.toDimensions("12,5", "0.9");
-    QCOMPARE(program.text("frmizvestaj", "Label3"), QString("12,5"));
-    QCOMPARE(program.text("frmizvestaj", "Label4"), QString("0.9"));
-    QCOMPARE(program.text("frmizvestaj", "Label56"), QString("1"));
-    QCOMPARE(program.text("frmizvestaj", "Label57"), QString("B"));
+    QCOMPARE(program.field(korvanta::Field::DiTyped), QString("12,5"));
+    QCOMPARE(program.field(korvanta::Field::tTyped), QString("0.9"));
+    QCOMPARE(program.field(korvanta::Field::group), QString("1"));
+    QCOMPARE(program.field(korvanta::Field::series), QString("B"));
     QCOMPARE(program.text("frmracun", "Text2"), QString("11.2")); // the last row at or below 12
     QCOMPARE(program.module.K4, 1.06);
 }
