@@ -96,7 +96,7 @@ QWidget* create(const Control& c, QWidget* parent, const Scale& scale) {
     return nullptr;
 }
 
-void style(QWidget* w, const Control& c, const Scale& scale, Fit fit, Fonts& fonts) {
+void style(QWidget* w, const Control& c, const Scale& scale, Fonts& fonts) {
     w->setObjectName(QString::fromLatin1(c.name));
     w->setGeometry(scale.rect(c.at));
     // A font that the control inherits already is not set again: setting one costs each of the
@@ -120,7 +120,7 @@ void style(QWidget* w, const Control& c, const Scale& scale, Fit fit, Fonts& fon
         }
         w->setPalette(palette);
     }
-    if (c.autoSize && fit == Fit::now)
+    if (c.autoSize)
         fitToText(static_cast<QLabel*>(w));
     if (auto* box = qobject_cast<PictureBox*>(w); box && c.pictureAutoSize) {
         const QSize inner = box->picture().deviceIndependentSize().toSize();
@@ -165,13 +165,13 @@ void setWindowFont(QWidget* form, const Font& font) {
     form->setFont(fontOf(font));
 }
 
-void build(QWidget* form, std::span<const Control> controls, const Scale& scale, Fit fit) {
+void build(QWidget* form, std::span<const Control> controls, const Scale& scale) {
     QHash<QString, QWidget*> built;
     Fonts fonts;
     for (const Control& c : controls) {
         QWidget* parent = c.parent ? built.value(QString::fromLatin1(c.parent), form) : form;
         QWidget* w = create(c, parent, scale);
-        style(w, c, scale, fit, fonts);
+        style(w, c, scale, fonts);
         built.insert(w->objectName(), w);
     }
 

@@ -56,7 +56,6 @@ class Scale {
 public:
     explicit Scale(double dpi) : dpi_(dpi) {}
     static Scale ofScreen();
-    double dpi() const { return dpi_; }
     int px(int twips) const;
     QRect rect(Twips at) const;
     QSize size(int wTwips, int hTwips) const;
@@ -68,13 +67,9 @@ private:
     double dpi_;
 };
 
-// Whether build() sizes the self-sizing labels to their texts or leaves that to the form.
-enum class Fit { now, byForm };
-
 // Builds the controls on `form` in table order (a parent before what it holds); then sets the
 // tab order and, for labels with an access key, the control that the key moves to.
-void build(QWidget* form, std::span<const Control> controls, const Scale& scale,
-           Fit fit = Fit::now);
+void build(QWidget* form, std::span<const Control> controls, const Scale& scale);
 
 // Sizes a self-sizing label to its text. It keeps the edge it is aligned to: a right-aligned
 // label grows to the left, a centred one both ways.

@@ -1,18 +1,15 @@
 #include "frmSplash.h"
 
-#include "baked_text.h"
 #include "design.h"
 #include "frmTip.h"
 #include "frmprvi.h"
 #include "version.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <algorithm>
 #include <array>
 
 namespace korvanta {
@@ -62,37 +59,20 @@ frmSplash::frmSplash(ScreenModel& screens)
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(border, border, client.width(), client.height());
     setFixedSize(client.width() + 2 * border, client.height() + 2 * border);
-    build(client_, controls, scale, Fit::byForm);
+    build(client_, controls, scale);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Load();
-    fitLabels(scale.dpi());
 }
 
 void frmSplash::Form_Load() {
-    findChild<QLabel*>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version %1.%2.%3")
-                      .arg(versionMajor)
-                      .arg(versionMinor)
-                      .arg(versionRevision));
-}
-
-// Every label takes the size of its text. On the screen that the build drew them for they show
-// its drawing: measuring or drawing one text here would start the whole font machinery before
-// the program's first frame.
-void frmSplash::fitLabels(double dpi) {
-    const std::vector<BakedText> baked = bakedTexts(objectName(), dpi, devicePixelRatioF());
-    for (const Control& c : controls) {
-        if (!c.autoSize)
-            continue;
-        const QString name = QString::fromLatin1(c.name);
-        auto* label = findChild<QLabel*>(name);
-        const auto it = std::find_if(baked.begin(), baked.end(),
-                                     [&](const BakedText& b) { return b.label == name; });
-        if (it == baked.end() || !showBaked(label, *it))
-            fitToText(label);
-    }
+    auto* version = findChild<QLabel*>(QStringLiteral("lblVersion"));
+    version->setText(QStringLiteral("Version %1.%2.%3")
+                         .arg(versionMajor)
+                         .arg(versionMinor)
+                         .arg(versionRevision));
+    fitToText(version);
 }
 
 // The window's own surface is its border and the margin of the client area outside Frame1.
@@ -102,11 +82,6 @@ bool frmSplash::onOwnSurface(const QPoint& at) const {
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {
-    // A press is most often the first half of the click that opens the input screen, whose
-    // texts need Qt's font database; it is read while the button is down (its functions are
-    // thread-safe), which takes that much off the click.
-    if (!fontWarmUp_.joinable())
-        fontWarmUp_ = std::jthread([] { QFontDatabase::families(); });
     pressedOnSurface_ =
         event->button() == Qt::LeftButton && onOwnSurface(event->position().toPoint());
 }

@@ -3,7 +3,6 @@
 #include "screen_model.h"
 
 #include <QFrame>
-#include <thread>
 
 namespace korvanta {
 
@@ -23,7 +22,6 @@ protected:
 
 private:
     void Form_Load();
-    void fitLabels(double dpi);
     void form_click();
     void Form_keypress();
     bool onOwnSurface(const QPoint& at) const;
@@ -31,7 +29,6 @@ private:
     ScreenModel& screens_;
     QWidget* client_;
     bool pressedOnSurface_ = false;
-    std::jthread fontWarmUp_;
 };
 
 } // namespace korvanta
