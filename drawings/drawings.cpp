@@ -30,9 +30,7 @@ Entry entry(Picture picture) {
         return {":/drawings/edgeGroup12.svg", {344, 188}};
     case Picture::edgeGroup3:
         return {":/drawings/edgeGroup3.svg", {374, 216}};
-    case Picture::splash:
-        // A rendered photograph, stored at twice its size so that it stays sharp on a dense
-        // screen and scales down cleanly on an ordinary one.
+    case Picture::splash: // a rendered photograph
         return {":/drawings/splash.png", {264, 340}};
     case Picture::tip:
         return {":/drawings/tip.svg", {32, 32}};
@@ -40,15 +38,12 @@ Entry entry(Picture picture) {
     return {"", {}};
 }
 
-// Any screen but the commonest gets the photograph scaled from the large one.
-QImage scaledPhoto(const QString& path, QSize device) {
-    QImage photo = prerendered(path, device);
-    if (photo.isNull()) {
-        photo = readImage(path, "png");
-        if (!photo.isNull() && photo.size() != device)
-            photo = photo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return photo;
+// The photograph, scaled smoothly to the screen's pixels.
+QPixmap photo(const QString& path, QSize device) {
+    QImage image = readImage(path, "png");
+    if (!image.isNull() && image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -57,25 +52,21 @@ QSize pixelSize(Picture picture) {
     return entry(picture).size;
 }
 
-// The screens that show a line drawing are built afresh each time they open, and drawing one
-// costs milliseconds; each is drawn once per size and ratio and kept, with the ratio it is shown
-// at, so that no screen has to copy it to change that. The photograph is shown once.
+// The screens are built afresh each time they open, and drawing a picture costs milliseconds;
+// each is drawn once per size and ratio and kept, with the ratio it is shown at, so that no
+// screen has to copy it to change that.
 QPixmap render(Picture picture, qreal devicePixelRatio, qreal scale) {
     const Entry e = entry(picture);
     const QString path = QString::fromLatin1(e.path);
-    const qreal drawnRatio = scale * devicePixelRatio;
-    if (path.endsWith(QLatin1String(".png"))) {
-        QPixmap pixmap = QPixmap::fromImage(scaledPhoto(path, deviceSize(e.size, drawnRatio)));
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        return pixmap;
-    }
     const QString key = QStringLiteral("%1@%2x%3").arg(path).arg(scale).arg(devicePixelRatio);
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = svgPicture(path, e.size, drawnRatio);
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        QPixmapCache::insert(key, pixmap);
-    }
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const qreal drawnRatio = scale * devicePixelRatio;
+    pixmap = path.endsWith(QLatin1String(".png")) ? photo(path, deviceSize(e.size, drawnRatio))
+                                                  : svgPixmap(path, e.size, drawnRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

@@ -13,8 +13,8 @@ QCursor pointingHand() {
     const QString key = QStringLiteral("pointing-hand@") + QString::number(ratio);
     QPixmap hand;
     if (!QPixmapCache::find(key, &hand)) {
-        hand = svgPicture(QStringLiteral(":/drawings/cursors/pointing-hand.svg"), QSize(32, 32),
-                          ratio);
+        hand =
+            svgPixmap(QStringLiteral(":/drawings/cursors/pointing-hand.svg"), QSize(32, 32), ratio);
         QPixmapCache::insert(key, hand);
     }
     // The pixmap carries its ratio, so the hot spot stays in device-independent pixels.

@@ -9,9 +9,8 @@ namespace korvanta::drawings {
 
 namespace {
 
-// Serves the hand-drawn pixels at the two sizes they were drawn for, the vector as the build
-// drew it at the other sizes a window system is offered, and the vector drawn at any size else. The
-// spanner is grey already, so the disabled and selected modes show it as it is.
+// Serves the hand-drawn pixels at the two sizes they were drawn for and the vector drawn at any
+// other size. The spanner is grey already, so the disabled and selected modes show it as it is.
 class ProgramIconEngine : public QIconEngine {
 public:
     // Every window the program opens asks for all five sizes; each is drawn once and kept.
@@ -28,7 +27,7 @@ public:
             pixmap = QPixmap::fromImage(
                 readImage(QStringLiteral(":/drawings/icons/korvanta-32.png"), "png"));
         else
-            pixmap = svgPicture(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
+            pixmap = svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
         QPixmapCache::insert(key, pixmap);
         return pixmap;
     }

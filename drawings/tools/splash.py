@@ -1,7 +1,7 @@
 """The splash picture: a toothed pulley carrying a toothed belt, with a second belt coiled in
 front, rendered like a studio photograph by ray marching distance fields.
 
-Writes drawings/splash.png at twice the picture's 264 x 340 pixels. Needs numpy
+Writes drawings/splash.png at the picture's 264 x 340 pixels. Needs numpy
 (Debian: python3-numpy); takes about a minute.
 """
 
@@ -13,8 +13,8 @@ import zlib
 
 import numpy as np
 
-WIDTH, HEIGHT = 528, 680
-SUPERSAMPLE = 2
+WIDTH, HEIGHT = 264, 340
+SUPERSAMPLE = 4
 
 # The pulley, in its own frame: axis along z, towards the camera; unit outer radius.
 TEETH = 22

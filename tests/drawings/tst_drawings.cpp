@@ -1,5 +1,4 @@
 #include "drawings.h"
-#include "svg_pixmap.h"
 
 #include <QImage>
 #include <QtTest>
@@ -52,9 +51,8 @@ class DrawingsTest : public QObject {
 private slots:
     void pictures_data();
     void pictures();
-    void storedAsShown_data();
-    void storedAsShown();
-    void storedPixelsOfAnotherSize();
+    void drawnOnceAndKept_data();
+    void drawnOnceAndKept();
     void programIcon_data();
     void programIcon();
     void pointingHandCursor();
@@ -64,6 +62,8 @@ void DrawingsTest::pictures_data() {
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("device"); // pixels drawn
 
     // The sizes the screens are laid out for.
     const std::tuple<const char*, Picture, QSize> pictures[] = {
@@ -79,64 +79,55 @@ void DrawingsTest::pictures_data() {
     };
     for (const auto& [name, picture, size] : pictures)
         for (qreal ratio : {1.0, 2.0})
-            QTest::addRow("%s at %gx", name, ratio) << picture << size << ratio;
+            QTest::addRow("%s at %gx", name, ratio)
+                << picture << size << ratio << 1.0 << size * ratio;
+    // 96 dpi, where the screens draw their pictures at 0.8 of their size, rounded to the pixel;
+    // with a dense screen's ratio on top.
+    QTest::newRow("dimensions at 96 dpi")
+        << Picture::dimensions << QSize(458, 236) << 1.0 << 0.8 << QSize(366, 189);
+    QTest::newRow("stackP at 96 dpi")
+        << Picture::stackP << QSize(274, 206) << 1.0 << 0.8 << QSize(219, 165);
+    QTest::newRow("splash at 96 dpi")
+        << Picture::splash << QSize(264, 340) << 1.0 << 0.8 << QSize(211, 272);
+    QTest::newRow("splash at 96 dpi, 1.5x")
+        << Picture::splash << QSize(264, 340) << 1.5 << 0.8 << QSize(317, 408);
 }
 
 void DrawingsTest::pictures() {
     QFETCH(Picture, picture);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, device);
 
     QCOMPARE(pixelSize(picture), size);
-    const QPixmap pixmap = render(picture, ratio);
+    const QPixmap pixmap = render(picture, ratio, scale);
     QVERIFY2(!pixmap.isNull(), "missing from the resource");
-    QCOMPARE(pixmap.size(), size * ratio);
-    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(size));
+    QCOMPARE(pixmap.size(), device);
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
     const Tally t = tally(pixmap.toImage());
     QVERIFY2(t.dark > 0.01, qPrintable(QStringLiteral("dark %1").arg(t.dark)));
     QVERIFY2(t.light > 0.10, qPrintable(QStringLiteral("light %1").arg(t.light)));
 }
 
-void DrawingsTest::storedAsShown_data() {
+void DrawingsTest::drawnOnceAndKept_data() {
     QTest::addColumn<Picture>("picture");
-    QTest::addColumn<QString>("source");
-
-    QTest::newRow("dimensions") << Picture::dimensions << ":/drawings/dimensions.svg";
-    QTest::newRow("stackGP") << Picture::stackGP << ":/drawings/stackGP.svg";
-    QTest::newRow("edgeGroup3") << Picture::edgeGroup3 << ":/drawings/edgeGroup3.svg";
-    QTest::newRow("splash") << Picture::splash << ":/drawings/splash.png";
+    QTest::newRow("a line drawing") << Picture::stackGP;
+    QTest::newRow("the photograph") << Picture::splash;
 }
 
-// The commonest screen shows each picture from the pixels the build stored (0.8 of the
-// drawings' size at 96 dpi); they must be the very pixels it would have drawn itself, row for
-// row, in its own colour order.
-void DrawingsTest::storedAsShown() {
+// Each screen that opens asks again for its pictures: the second time it gets the very pixels
+// of the first, and another ratio or scale gets pixels of its own.
+void DrawingsTest::drawnOnceAndKept() {
     QFETCH(Picture, picture);
-    QFETCH(QString, source);
-
-    const qreal scale = 0.8;
-    const QImage shown = render(picture, 1.0, scale).toImage();
-    const QSize device = deviceSize(pixelSize(picture), scale);
-    QCOMPARE(shown.size(), device);
-    QImage drawn;
-    if (source.endsWith(QLatin1String(".svg"))) {
-        drawn = svgPixmap(source, pixelSize(picture), scale).toImage();
-    } else {
-        drawn = readImage(source, "png")
-                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    drawn.setDevicePixelRatio(1.0);
-    const auto format = QImage::Format_ARGB32_Premultiplied;
-    QCOMPARE(shown.convertToFormat(format), drawn.convertToFormat(format));
-}
-
-void DrawingsTest::storedPixelsOfAnotherSize() {
-    const QString stored = QStringLiteral(":/drawings/stackP-219x165.argb");
-    QVERIFY(!storedPixels(stored, {219, 165}).isNull());
-    QVERIFY(storedPixels(stored, {219, 164}).isNull());
-    QVERIFY(storedPixels(stored, {0, 0}).isNull());
-    QVERIFY(storedPixels(QStringLiteral(":/drawings/none-1x1.argb"), {1, 1}).isNull());
-    QVERIFY(storedPixels(QStringLiteral(":/drawings/stackP.svg"), {219, 165}).isNull());
+    const QPixmap first = render(picture, 1.0, 0.8);
+    QCOMPARE(render(picture, 1.0, 0.8).cacheKey(), first.cacheKey());
+    const QPixmap dense = render(picture, 2.0, 0.8);
+    const QPixmap larger = render(picture, 1.0, 1.0);
+    QVERIFY(dense.cacheKey() != first.cacheKey());
+    QVERIFY(larger.cacheKey() != first.cacheKey());
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(render(picture, 2.0, 0.8).cacheKey(), dense.cacheKey());
 }
 
 void DrawingsTest::programIcon_data() {
