@@ -3,33 +3,26 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace korvanta::drawings {
 
 namespace {
 
-// Serves the hand-drawn pixels at the two sizes they were drawn for and the vector drawn at any
-// other size. The spanner is grey already, so the disabled and selected modes show it as it is.
+// The hand-drawn pixels at the two sizes they were drawn for, the vector at every other size.
+// Neither of Qt's own engines can hold both: its pixmap engine draws an added SVG once, at the
+// SVG's own size, and scales that; its SVG engine keeps one added pixmap, the last.
 class ProgramIconEngine : public QIconEngine {
 public:
-    // Every window the program opens asks for all five sizes; each is drawn once and kept.
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const QString key =
-            QStringLiteral("korvanta-icon@%1x%2").arg(size.width()).arg(size.height());
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
-        if (size == QSize(16, 16))
-            pixmap = QPixmap::fromImage(
-                readImage(QStringLiteral(":/drawings/icons/korvanta-16.png"), "png"));
-        else if (size == QSize(32, 32))
-            pixmap = QPixmap::fromImage(
-                readImage(QStringLiteral(":/drawings/icons/korvanta-32.png"), "png"));
-        else
-            pixmap = svgPixmap(QStringLiteral(":/drawings/icons/korvanta.svg"), size, 1.0);
-        QPixmapCache::insert(key, pixmap);
-        return pixmap;
+    ProgramIconEngine() : vector_(QStringLiteral(":/drawings/icons/korvanta.svg")) {
+        for (int size : {16, 32}) {
+            const QString file = QStringLiteral(":/drawings/icons/korvanta-%1.png").arg(size);
+            handDrawn_.addPixmap(QPixmap::fromImage(readImage(file, "png")));
+        }
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QIcon& icon = handDrawn_.availableSizes().contains(size) ? handDrawn_ : vector_;
+        return icon.pixmap(size, 1.0, mode, state);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -43,7 +36,11 @@ public:
         return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
     }
 
-    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    QIcon handDrawn_;
+    QIcon vector_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "drawings.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 
 using namespace korvanta::drawings;
@@ -31,16 +32,6 @@ Tally tally(const QImage& image) {
     }
     const double all = double(argb.width()) * argb.height();
     return {dark / all, light / all};
-}
-
-// Whether every pixel is fully opaque or fully clear, as in an image drawn pixel by pixel.
-bool crisp(const QImage& image) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x)
-            if (const int a = qAlpha(argb.pixel(x, y)); a != 0 && a != 255)
-                return false;
-    return true;
 }
 
 } // namespace
@@ -132,25 +123,42 @@ void DrawingsTest::drawnOnceAndKept() {
 
 void DrawingsTest::programIcon_data() {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("handDrawn");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("handDrawn"); // the pixels it must show; none: the vector's
 
-    QTest::newRow("16, hand-drawn") << 16 << true;
-    QTest::newRow("32, hand-drawn") << 32 << true;
-    QTest::newRow("64, from the vector") << 64 << false;
+    const QString icons = QStringLiteral(":/drawings/icons/");
+    QTest::newRow("16, hand-drawn") << 16 << 1.0 << icons + "korvanta-16.png";
+    QTest::newRow("32, hand-drawn") << 32 << 1.0 << icons + "korvanta-32.png";
+    QTest::newRow("16 on a dense screen, the 32") << 16 << 2.0 << icons + "korvanta-32.png";
+    QTest::newRow("48, from the vector") << 48 << 1.0 << QString();
+    QTest::newRow("64, from the vector") << 64 << 1.0 << QString();
+    QTest::newRow("128, from the vector") << 128 << 1.0 << QString();
 }
 
 void DrawingsTest::programIcon() {
     QFETCH(int, size);
-    QFETCH(bool, handDrawn);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, handDrawn);
 
-    const QPixmap pixmap = korvanta::drawings::programIcon().pixmap(QSize(size, size));
-    QCOMPARE(pixmap.size(), QSize(size, size));
-    const QImage image = pixmap.toImage();
+    const QPixmap pixmap = korvanta::drawings::programIcon().pixmap(QSize(size, size), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(size, size));
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    const auto format = QImage::Format_ARGB32;
+    const QImage image = pixmap.toImage().convertToFormat(format);
+    QImage expected;
+    if (handDrawn.isEmpty()) {
+        QImageReader vector(QStringLiteral(":/drawings/icons/korvanta.svg"), "svg");
+        vector.setScaledSize(QSize(size, size));
+        expected = vector.read();
+    } else {
+        expected.load(handDrawn);
+    }
+    QVERIFY2(!expected.isNull(), "missing from the resource");
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(image, expected.convertToFormat(format));
     const Tally t = tally(image);
     QVERIFY2(t.dark > 0.03, "the spanner's outline is missing");
     QVERIFY2(t.light > 0.3, "the ground around the spanner is not clear");
-    // A vector scaled down to these sizes would leave half-covered pixels along every edge.
-    QCOMPARE(crisp(image), handDrawn);
 }
 
 void DrawingsTest::pointingHandCursor() {
