@@ -1,5 +1,5 @@
-// The yardstick for KORVANTA's start-up: an empty Qt Widgets window of the splash screen's size,
-// frameless and centred like it, and nothing else.
+// The second reference for KORVANTA's start-up: an empty Qt Widgets window of the splash
+// screen's size, frameless and centred like it, and nothing else.
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>

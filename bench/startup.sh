@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Start-up of KORVANTA against an empty Qt window of the splash screen's size: the time from
-# exec to the first frame on screen and the peak memory at the splash, under Xvfb on the xcb
-# platform, the programs alternated; then KORVANTA's peak memory after a whole pass with both
-# picture screens open, driven with xdotool. The same window with only the splash's texts on it
-# shows what those texts cost in Qt. Adds the figures to bench/RESULTS.md.
+# Start-up of KORVANTA against a window of the splash screen's size that shows only the splash's
+# texts, drawn by Qt, the floor for a first frame that shows them; the same window empty is a
+# second reference. The time from exec to the first frame on screen and the peak memory at the
+# splash, under Xvfb on the xcb platform, the programs alternated; then KORVANTA's peak memory
+# after a whole pass with both picture screens open, driven with xdotool. Adds the figures to
+# bench/RESULTS.md and prints the verdicts on the targets.
 # Usage: bench/startup.sh [RUNS]   (RUNS pairs, 25 unless given)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -47,32 +48,40 @@ program_pid=
 column() { awk -v c="$1" '{print $c}' "$samples" | median; }
 bare_ms=$(column 1) bare_kb=$(column 2) korvanta_ms=$(column 3) korvanta_kb=$(column 4)
 text_ms=$(column 5) text_kb=$(column 6)
-ratios=$(awk '{printf "%.4f\n", $3 / $1}' "$samples")
-ratio_median=$(echo "$ratios" | median)
-ratio_low=$(echo "$ratios" | sort -g | head -1) ratio_high=$(echo "$ratios" | sort -g | tail -1)
+# KORVANTA against the text window within each round: column $1 over column $2.
+pair_ratios() { awk -v k="$1" -v t="$2" '{printf "%.4f\n", $k / $t}' "$samples"; }
+time_ratios=$(pair_ratios 3 5) memory_ratios=$(pair_ratios 4 6)
+pairs() { # median (lowest to highest)
+    printf '%.3f (%.3f to %.3f)' "$(echo "$1" | median)" "$(echo "$1" | sort -g | head -1)" \
+        "$(echo "$1" | sort -g | tail -1)"
+}
+time_median=$(echo "$time_ratios" | median) memory_median=$(echo "$memory_ratios" | median)
 divide() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
-memory_ratio=$(divide "$korvanta_kb" "$bare_kb")
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN {print (v <= limit ? "met" : "missed")}'; }
+limit=1.05
 
 entry=$(mktemp)
 {
     run_heading
     echo
-    echo "$runs starts of each, alternated; medians. The text window is the bare window with the"
-    echo "splash screen's texts drawn on it by Qt: what a first frame that draws them costs."
+    echo "$runs starts of each, alternated; medians. The text window shows the splash screen's texts"
+    echo "drawn by Qt and nothing else, the floor for a first frame that shows them; the bare window"
+    echo "is the same window empty."
     echo
-    echo "| | bare window | KORVANTA | KORVANTA ÷ bare | target | text window | KORVANTA ÷ text window |"
+    echo "| | text window | KORVANTA | KORVANTA ÷ text window, pairs: median (range) | target | bare window | KORVANTA ÷ bare |"
     echo "|---|---|---|---|---|---|---|"
-    printf '| exec to first frame (ms) | %.1f | %.1f | %.3f (pairs: median %.3f, %.3f to %.3f) | ≤ 1.10 (median of pairs): %s | %.1f | %.3f |\n' \
-        "$bare_ms" "$korvanta_ms" "$(divide "$korvanta_ms" "$bare_ms")" \
-        "$ratio_median" "$ratio_low" "$ratio_high" "$(verdict "$ratio_median" 1.10)" \
-        "$text_ms" "$(divide "$korvanta_ms" "$text_ms")"
-    printf '| peak memory at the splash, VmHWM (MB) | %s | %s | %s | ≤ 1.10: %s | %s | %s |\n' \
-        "$(mb "$bare_kb")" "$(mb "$korvanta_kb")" "$memory_ratio" "$(verdict "$memory_ratio" 1.10)" \
-        "$(mb "$text_kb")" "$(divide "$korvanta_kb" "$text_kb")"
+    printf '| exec to first frame (ms) | %.1f | %.1f | %s | ≤ %s: %s | %.1f | %s |\n' \
+        "$text_ms" "$korvanta_ms" "$(pairs "$time_ratios")" "$limit" \
+        "$(verdict "$time_median" "$limit")" "$bare_ms" "$(divide "$korvanta_ms" "$bare_ms")"
+    printf '| peak memory at the splash, VmHWM (MB) | %s | %s | %s | ≤ %s: %s | %s | %s |\n' \
+        "$(mb "$text_kb")" "$(mb "$korvanta_kb")" "$(pairs "$memory_ratios")" "$limit" \
+        "$(verdict "$memory_median" "$limit")" "$(mb "$bare_kb")" "$(divide "$korvanta_kb" "$bare_kb")"
     printf '| peak memory after a whole pass, both picture screens open (MB) | | %s | | | | |\n' \
         "$(mb "$pass_kb")"
+    echo
+    printf "Targets, on the median of the pairs: first frame within %s × the text window's (%s), peak memory at the splash within %s × the text window's (%s).\n" \
+        "$limit" "$(verdict "$time_median" "$limit")" "$limit" "$(verdict "$memory_median" "$limit")"
 } >"$entry"
 record "Start-up" "$entry"
 rm -f "$entry" "$samples"

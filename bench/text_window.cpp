@@ -1,7 +1,7 @@
-// What the splash screen's texts cost when Qt draws them: the empty window of bare_window.cpp
-// with the splash's texts on it in their typefaces and sizes, and nothing else. A window that
-// measures or draws a text pays for Qt's fonts (fontconfig, FreeType, HarfBuzz) before its
-// first frame.
+// The yardstick for KORVANTA's start-up: the empty window of bare_window.cpp with the splash
+// screen's texts on it in their typefaces and sizes, and nothing else, the floor for a first
+// frame that shows those texts. A window that measures or draws a text pays for Qt's fonts
+// (fontconfig, FreeType, HarfBuzz) before its first frame.
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
