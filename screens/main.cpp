@@ -1,5 +1,5 @@
 #include "frmSplash.h"
-#include "printer_module.h"
+#include "qt_printer.h"
 #include "screen_model.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     ScreenModel screens(module, {
                                     folder + "/db1.mdb",
                                     QLocale::system().decimalPoint(),
-                                    [folder] { return openDefaultPrinter(folder); },
+                                    [] { return std::make_unique<QtPrinter>(); },
                                 });
     QObject::connect(&screens, &ScreenModel::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,12 +1,10 @@
 #include "pdf_text.h"
 #include "print_report.h"
-#include "printer_module.h"
 #include "qt_printer.h"
 #include "sample_report.h"
 #include "test_scheduler.h"
 
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korvanta;
@@ -43,7 +41,6 @@ private slots:
     void unfinishedJobPrintsNothing();
     void reportArrivesWholeOnOnePage_data();
     void reportArrivesWholeOnOnePage();
-    void printerModule();
 
 private:
     TestScheduler cups_;
@@ -182,21 +179,6 @@ void CupsPrintTest::reportArrivesWholeOnOnePage() {
             QVERIFY2(qAbs(gap - expectedGap) <= 1.25, qPrintable(where));
         }
     }
-}
-
-// The program's printer comes from the module beside it, and is none where the module is not.
-void CupsPrintTest::printerModule() {
-    QVERIFY2(cups_.harness(u"add-queue"_s, {u"Report"_s}), qPrintable(cups_.error()));
-    QVERIFY2(cups_.harness(u"set-default"_s, {u"Report"_s}), qPrintable(cups_.error()));
-    const QTemporaryDir elsewhere;
-    QVERIFY(!openDefaultPrinter(elsewhere.path()));
-
-    const std::unique_ptr<Printer> printer =
-        openDefaultPrinter(QCoreApplication::applicationDirPath());
-    QVERIFY(printer);
-    QVERIFY(printReport(*printer, sampleLabelText()));
-    QVERIFY2(cups_.harness(u"wait-idle"_s), qPrintable(cups_.error()));
-    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s}).count(u'\n'), 1);
 }
 
 QTEST_MAIN(CupsPrintTest)
