@@ -35,22 +35,11 @@ bool TestScheduler::connect() {
 }
 
 bool TestScheduler::harness(const QString& command, const QStringList& args) {
-    return runProcess(QStringLiteral("bash"),
-                      QStringList{QStringLiteral(KORVANTA_CUPS_HARNESS), command, state_} + args,
-                      nullptr);
+    return client(QStringLiteral("bash"),
+                  QStringList{QStringLiteral(KORVANTA_CUPS_HARNESS), command, state_} + args);
 }
 
-QString TestScheduler::client(const QString& program, const QStringList& args) {
-    QString output;
-    runProcess(program, args, &output);
-    return output;
-}
-
-QString TestScheduler::outputOf(const QString& queue) const {
-    return outFolder_ + QLatin1Char('/') + queue + QStringLiteral(".pdf");
-}
-
-bool TestScheduler::runProcess(const QString& program, const QStringList& args, QString* output) {
+bool TestScheduler::client(const QString& program, const QStringList& args, QString* output) {
     QProcess process;
     process.start(program, args);
     // The harness bounds its own waits at 20 s; this only keeps a broken one from hanging.
@@ -65,6 +54,10 @@ bool TestScheduler::runProcess(const QString& program, const QStringList& args, 
                  .arg(program, args.join(QLatin1Char(' ')),
                       QString::fromLocal8Bit(process.readAllStandardError()));
     return false;
+}
+
+QString TestScheduler::outputOf(const QString& queue) const {
+    return outFolder_ + QLatin1Char('/') + queue + QStringLiteral(".pdf");
 }
 
 } // namespace korvanta::testing

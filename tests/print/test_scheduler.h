@@ -16,15 +16,14 @@ public:
 
     // cups-server.sh COMMAND STATE ARGS..., e.g. harness("add-queue", {"Pdf"}).
     bool harness(const QString& command, const QStringList& args = {});
-    // Output of a CUPS client command (lpstat ...) run against the scheduler; empty with
-    // error() set when it fails.
-    QString client(const QString& program, const QStringList& args);
+    // Runs a CUPS client command (lpstat ...) against the scheduler, its output in `output`.
+    // False, with the reason in error(), when it does not exit with 0: an lpstat that cannot
+    // reach the scheduler prints nothing, just as one that finds no job.
+    bool client(const QString& program, const QStringList& args, QString* output = nullptr);
     // The file that a queue made by add-queue prints to.
     QString outputOf(const QString& queue) const;
 
 private:
-    bool runProcess(const QString& program, const QStringList& args, QString* output);
-
     QString state_;
     QString outFolder_;
     QString error_;

@@ -35,6 +35,7 @@ class CupsPrintTest : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void failedClientIsNoEmptyList();
     void refusedPrintsNothing_data();
     void refusedPrintsNothing();
     void unfinishedJobPrintsNothing_data();
@@ -52,10 +53,22 @@ void CupsPrintTest::initTestCase() {
 
 // Each case starts from a scheduler with no queue.
 void CupsPrintTest::init() {
-    const QStringList queues =
-        cups_.client(u"lpstat"_s, {u"-e"_s}).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& queue : queues)
+    QString queues;
+    QVERIFY2(cups_.client(u"lpstat"_s, {u"-e"_s}, &queues), qPrintable(cups_.error()));
+    for (const QString& queue : queues.split(u'\n', Qt::SkipEmptyParts))
         QVERIFY2(cups_.harness(u"remove-queue"_s, {queue}), qPrintable(cups_.error()));
+}
+
+// An lpstat that fails prints nothing, as one that finds no job does; the checks that nothing
+// was printed tell the two apart.
+void CupsPrintTest::failedClientIsNoEmptyList() {
+    QString jobs = u"unread"_s;
+    QVERIFY2(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}, &jobs),
+             qPrintable(cups_.error()));
+    QCOMPARE(jobs, QString());
+    QVERIFY(!cups_.client(u"lpstat"_s, {u"-o"_s, u"NoSuchQueue"_s}, &jobs));
+    QCOMPARE(jobs, QString());
+    QVERIFY2(cups_.error().contains(u"NoSuchQueue"_s), qPrintable(cups_.error()));
 }
 
 void CupsPrintTest::refusedPrintsNothing_data() {
@@ -75,19 +88,27 @@ void CupsPrintTest::refusedPrintsNothing() {
     QFETCH(bool, stopped);
     for (const QString& queue : queues)
         QVERIFY2(cups_.harness(u"add-queue"_s, {queue}), qPrintable(cups_.error()));
-    if (defaultQueue.isEmpty())
-        QVERIFY(cups_.client(u"lpstat"_s, {u"-d"_s}).contains(u"no system default"_s));
-    else
+    QString status;
+    if (defaultQueue.isEmpty()) {
+        QVERIFY2(cups_.client(u"lpstat"_s, {u"-d"_s}, &status), qPrintable(cups_.error()));
+        QVERIFY(status.contains(u"no system default"_s));
+    } else {
         QVERIFY2(cups_.harness(u"set-default"_s, {defaultQueue}), qPrintable(cups_.error()));
+    }
     if (stopped) {
-        cups_.client(u"cupsdisable"_s, {defaultQueue});
-        QVERIFY(cups_.client(u"lpstat"_s, {u"-p"_s, defaultQueue}).contains(u"disabled"_s));
+        QVERIFY2(cups_.client(u"cupsdisable"_s, {defaultQueue}), qPrintable(cups_.error()));
+        QVERIFY2(cups_.client(u"lpstat"_s, {u"-p"_s, defaultQueue}, &status),
+                 qPrintable(cups_.error()));
+        QVERIFY(status.contains(u"disabled"_s));
     }
 
     QtPrinter printer;
     QVERIFY(!printReport(printer, sampleLabelText()));
 
-    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}), QString());
+    QString jobs;
+    QVERIFY2(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}, &jobs),
+             qPrintable(cups_.error()));
+    QCOMPARE(jobs, QString());
     for (const QString& queue : queues)
         QVERIFY(!QFile::exists(cups_.outputOf(queue)));
 }
@@ -111,7 +132,10 @@ void CupsPrintTest::unfinishedJobPrintsNothing() {
         if (aborted)
             printer.abort();
     }
-    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}), QString());
+    QString jobs;
+    QVERIFY2(cups_.client(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s}, &jobs),
+             qPrintable(cups_.error()));
+    QCOMPARE(jobs, QString());
     QVERIFY(!QFile::exists(cups_.outputOf(u"Report"_s)));
 }
 
@@ -135,7 +159,10 @@ void CupsPrintTest::reportArrivesWholeOnOnePage() {
     QtPrinter printer;
     QVERIFY(printReport(printer, sampleLabelText()));
     QVERIFY2(cups_.harness(u"wait-idle"_s), qPrintable(cups_.error()));
-    QCOMPARE(cups_.client(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s}).count(u'\n'), 1);
+    QString done;
+    QVERIFY2(cups_.client(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s}, &done),
+             qPrintable(cups_.error()));
+    QCOMPARE(done.count(u'\n'), 1);
     QVERIFY(!QFile::exists(cups_.outputOf(u"First"_s)));
 
     const PdfContents pdf = readPdfText(cups_.outputOf(u"Report"_s));

@@ -56,7 +56,7 @@ private slots:
 private:
     bool breakPrinter(const QString& fault);
     bool repairPrinter(const QString& fault);
-    int completedJobs();
+    bool completedJobs(int* count);
 
     TestScheduler cups_;
     SchedulerProcess cupsd_;
@@ -69,7 +69,9 @@ void PrinterFaultsTest::initTestCase() {
 
 // Each case starts from one default queue and no job.
 void PrinterFaultsTest::init() {
-    for (const QString& name : cups_.client("lpstat", {"-e"}).split('\n', Qt::SkipEmptyParts))
+    QString queues;
+    QVERIFY2(cups_.client("lpstat", {"-e"}, &queues), qPrintable(cups_.error()));
+    for (const QString& name : queues.split('\n', Qt::SkipEmptyParts))
         QVERIFY2(cups_.harness("remove-queue", {name}), qPrintable(cups_.error()));
     QVERIFY2(cups_.harness("add-queue", {queue}), qPrintable(cups_.error()));
     QVERIFY2(cups_.harness("set-default", {queue}), qPrintable(cups_.error()));
@@ -79,9 +81,11 @@ void PrinterFaultsTest::init() {
 // A case that failed half-way must not leave the next one, or the next test of the scheduler,
 // without a scheduler; nor may a queue or a printed file of this test be left for them.
 void PrinterFaultsTest::cleanup() {
-    if (!cups_.client("lpstat", {"-r"}).contains("scheduler is running"))
+    QString status, queues;
+    if (!cups_.client("lpstat", {"-r"}, &status) || !status.contains("scheduler is running"))
         QVERIFY2(cupsd_.start(), qPrintable(cupsd_.error()));
-    if (cups_.client("lpstat", {"-e"}).split('\n').contains(queue))
+    QVERIFY2(cups_.client("lpstat", {"-e"}, &queues), qPrintable(cups_.error()));
+    if (queues.split('\n').contains(queue))
         QVERIFY2(cups_.harness("remove-queue", {queue}), qPrintable(cups_.error()));
     QFile::remove(cups_.outputOf(queue));
 }
@@ -116,8 +120,12 @@ bool PrinterFaultsTest::repairPrinter(const QString& fault) {
     return done;
 }
 
-int PrinterFaultsTest::completedJobs() {
-    return int(cups_.client("lpstat", {"-W", "completed", "-o", queue}).count('\n'));
+bool PrinterFaultsTest::completedJobs(int* count) {
+    QString done;
+    if (!cups_.client("lpstat", {"-W", "completed", "-o", queue}, &done))
+        return false;
+    *count = int(done.count('\n'));
+    return true;
 }
 
 void PrinterFaultsTest::faultThenRepair_data() {
@@ -162,14 +170,18 @@ void PrinterFaultsTest::faultThenRepair() {
     QVERIFY2(repairPrinter(fault), qPrintable(error_));
     // A job that the fault held back would print now, beside the one printed next.
     QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
-    QCOMPARE(cups_.client("lpstat", {"-o", queue}), QString());
-    const int completedBefore = completedJobs();
+    QString waiting;
+    QVERIFY2(cups_.client("lpstat", {"-o", queue}, &waiting), qPrintable(cups_.error()));
+    QCOMPARE(waiting, QString());
+    int completedBefore = 0, completedAfter = 0;
+    QVERIFY2(completedJobs(&completedBefore), qPrintable(cups_.error()));
     program.openPrinter = [] { return std::make_unique<QtPrinter>(); };
     program.click("frmizvestaj", "Command2");
     QCOMPARE(program.messages.take(), QStringList{});
     QVERIFY(program.screens.hasEnded());
     QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
-    QCOMPARE(completedJobs(), completedBefore + 1);
+    QVERIFY2(completedJobs(&completedAfter), qPrintable(cups_.error()));
+    QCOMPARE(completedAfter, completedBefore + 1);
 
     QStringList expected; // the report's lines that carry text, from the texts on screen
     for (const ReportLine& line : reportTemplate()) {

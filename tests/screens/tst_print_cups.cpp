@@ -112,7 +112,9 @@ void PrintCupsTest::noDefaultPrinter() {
     program.click("frmizvestaj", "Command2");
     QCOMPARE(program.messages.take(), QStringList{"Postoji problem sa stampacem."});
     QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
-    QCOMPARE(cups_.client("lpstat", {"-W", "all", "-o"}), QString());
+    QString jobs;
+    QVERIFY2(cups_.client("lpstat", {"-W", "all", "-o"}, &jobs), qPrintable(cups_.error()));
+    QCOMPARE(jobs, QString());
     QVERIFY(!QFile::exists(cups_.outputOf("Report")));
 }
 
