@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <cups/cups.h>
 
 namespace korvanta::testing {
 
@@ -54,6 +55,25 @@ bool TestScheduler::client(const QString& program, const QStringList& args, QStr
                  .arg(program, args.join(QLatin1Char(' ')),
                       QString::fromLocal8Bit(process.readAllStandardError()));
     return false;
+}
+
+bool TestScheduler::jobs(const QString& queue, QList<Job>* jobs) {
+    cups_job_t* found = nullptr;
+    const QByteArray name = queue.toLocal8Bit();
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &found, queue.isEmpty() ? nullptr : name.constData(), 0,
+                     CUPS_WHICHJOBS_ALL);
+    if (count < 0) {
+        error_ = QStringLiteral("the jobs of '%1': %2")
+                     .arg(queue, QString::fromLocal8Bit(cupsLastErrorString()));
+        return false;
+    }
+    jobs->clear();
+    for (int k = 0; k < count; ++k)
+        jobs->append(
+            {found[k].id, QString::fromLatin1(ippEnumString("job-state", found[k].state))});
+    cupsFreeJobs(count, found);
+    return true;
 }
 
 QString TestScheduler::outputOf(const QString& queue) const {

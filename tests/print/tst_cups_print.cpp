@@ -159,10 +159,10 @@ void CupsPrintTest::reportArrivesWholeOnOnePage() {
     QtPrinter printer;
     QVERIFY(printReport(printer, sampleLabelText()));
     QVERIFY2(cups_.harness(u"wait-idle"_s), qPrintable(cups_.error()));
-    QString done;
-    QVERIFY2(cups_.client(u"lpstat"_s, {u"-W"_s, u"completed"_s, u"-o"_s}, &done),
-             qPrintable(cups_.error()));
-    QCOMPARE(done.count(u'\n'), 1);
+    QList<Job> jobs;
+    QVERIFY2(cups_.jobs({}, &jobs), qPrintable(cups_.error()));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].state, u"completed"_s);
     QVERIFY(!QFile::exists(cups_.outputOf(u"First"_s)));
 
     const PdfContents pdf = readPdfText(cups_.outputOf(u"Report"_s));

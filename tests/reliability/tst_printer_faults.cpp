@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <algorithm>
 
 using namespace korvanta;
 using namespace korvanta::testing;
@@ -42,7 +44,7 @@ private:
 // CUPS scheduler, when the queue or the scheduler fails before the print or while the job is
 // handed over: the message, the results screen kept with its texts, nothing printed and
 // nothing left in the queue; and after the repair the next "&Print" prints the whole report,
-// once.
+// once, while a job that the fault held back ends cancelled.
 class PrinterFaultsTest : public QObject {
     Q_OBJECT
 
@@ -56,18 +58,19 @@ private slots:
 private:
     bool breakPrinter(const QString& fault);
     bool repairPrinter(const QString& fault);
-    bool completedJobs(int* count);
 
     TestScheduler cups_;
     SchedulerProcess cupsd_;
     QString error_;
+    int earlierJob_ = 0;
 };
 
 void PrinterFaultsTest::initTestCase() {
     QVERIFY2(cups_.connect(), qPrintable(cups_.error()));
 }
 
-// Each case starts from one default queue and no job.
+// Each case starts from one default queue with no job waiting, which has printed a job before:
+// the job of the print under test must be told from an older one.
 void PrinterFaultsTest::init() {
     QString queues;
     QVERIFY2(cups_.client("lpstat", {"-e"}, &queues), qPrintable(cups_.error()));
@@ -75,6 +78,16 @@ void PrinterFaultsTest::init() {
         QVERIFY2(cups_.harness("remove-queue", {name}), qPrintable(cups_.error()));
     QVERIFY2(cups_.harness("add-queue", {queue}), qPrintable(cups_.error()));
     QVERIFY2(cups_.harness("set-default", {queue}), qPrintable(cups_.error()));
+
+    QTemporaryFile text;
+    QVERIFY(text.open() && text.write("an earlier job\n") > 0 && text.flush());
+    QVERIFY2(cups_.client("lp", {"-d", queue, text.fileName()}), qPrintable(cups_.error()));
+    QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
+    QList<Job> jobs;
+    QVERIFY2(cups_.jobs(queue, &jobs), qPrintable(cups_.error()));
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].state, QString("completed"));
+    earlierJob_ = jobs[0].id;
     QFile::remove(cups_.outputOf(queue));
 }
 
@@ -120,26 +133,22 @@ bool PrinterFaultsTest::repairPrinter(const QString& fault) {
     return done;
 }
 
-bool PrinterFaultsTest::completedJobs(int* count) {
-    QString done;
-    if (!cups_.client("lpstat", {"-W", "completed", "-o", queue}, &done))
-        return false;
-    *count = int(done.count('\n'));
-    return true;
-}
-
 void PrinterFaultsTest::faultThenRepair_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("duringJob"); // false: before "&Print" is pressed
+    // The failed print leaves a job behind: handed over to a stopped queue, it waits there.
+    QTest::addColumn<bool>("heldJob");
     for (const char* fault : {"disabled", "rejecting", "deleted", "scheduler stopped"}) {
-        QTest::addRow("%s before the print", fault) << QString(fault) << false;
-        QTest::addRow("%s while the job is handed over", fault) << QString(fault) << true;
+        QTest::addRow("%s before the print", fault) << QString(fault) << false << false;
+        QTest::addRow("%s while the job is handed over", fault)
+            << QString(fault) << true << (fault == QLatin1String("disabled"));
     }
 }
 
 void PrinterFaultsTest::faultThenRepair() {
     QFETCH(QString, fault);
     QFETCH(bool, duringJob);
+    QFETCH(bool, heldJob);
     Program program;
     program.openPrinter = [this, fault, duringJob]() -> std::unique_ptr<Printer> {
         if (!duringJob)
@@ -173,15 +182,29 @@ void PrinterFaultsTest::faultThenRepair() {
     QString waiting;
     QVERIFY2(cups_.client("lpstat", {"-o", queue}, &waiting), qPrintable(cups_.error()));
     QCOMPARE(waiting, QString());
-    int completedBefore = 0, completedAfter = 0;
-    QVERIFY2(completedJobs(&completedBefore), qPrintable(cups_.error()));
+    QList<Job> jobs;
+    QVERIFY2(cups_.jobs(queue, &jobs), qPrintable(cups_.error()));
+    int beforeRetry = earlierJob_;
+    for (const Job& job : jobs)
+        beforeRetry = std::max(beforeRetry, job.id);
     program.openPrinter = [] { return std::make_unique<QtPrinter>(); };
     program.click("frmizvestaj", "Command2");
     QCOMPARE(program.messages.take(), QStringList{});
     QVERIFY(program.screens.hasEnded());
     QVERIFY2(cups_.harness("wait-idle"), qPrintable(cups_.error()));
-    QVERIFY2(completedJobs(&completedAfter), qPrintable(cups_.error()));
-    QCOMPARE(completedAfter, completedBefore + 1);
+
+    // Since the fault one job printed, that of the print after the repair; the job of the
+    // failed print ended cancelled.
+    QVERIFY2(cups_.jobs(queue, &jobs), qPrintable(cups_.error()));
+    QStringList failedPrint, retry; // the states of their jobs
+    for (const Job& job : jobs) {
+        if (job.id > beforeRetry)
+            retry << job.state;
+        else if (job.id > earlierJob_)
+            failedPrint << job.state;
+    }
+    QCOMPARE(failedPrint, heldJob ? QStringList{"canceled"} : QStringList{});
+    QCOMPARE(retry, QStringList{"completed"});
 
     QStringList expected; // the report's lines that carry text, from the texts on screen
     for (const ReportLine& line : reportTemplate()) {
