@@ -1,3 +1,4 @@
+#include "cups_queue.h"
 #include "frmizvestaj.h"
 #include "pdf_text.h"
 #include "print_report.h"
@@ -54,6 +55,7 @@ private slots:
     void cleanup();
     void faultThenRepair_data();
     void faultThenRepair();
+    void schedulerGoneAfterHandover();
 
 private:
     bool breakPrinter(const QString& fault);
@@ -218,6 +220,15 @@ void PrinterFaultsTest::faultThenRepair() {
     for (const PdfText& line : pdf.lines)
         printed << line.text;
     QCOMPARE(printed, expected);
+}
+
+// The scheduler gone after the job was handed over, when the printer asks what became of it: a
+// job that the scheduler cannot be asked about is no print, even one that did come out.
+void PrinterFaultsTest::schedulerGoneAfterHandover() {
+    QVERIFY2(cupsd_.stop(), qPrintable(cupsd_.error()));
+    const CupsQueue printerQueue(queue);
+    QCOMPARE(printerQueue.newestJob(), -1);
+    QVERIFY(!printerQueue.jobWillPrint(earlierJob_ - 1));
 }
 
 QTEST_MAIN(PrinterFaultsTest)
