@@ -102,7 +102,9 @@ void CupsPrintTest::refusedPrintsNothing() {
         QVERIFY(status.contains(u"disabled"_s));
     }
 
+    // Refused at the first step, before anything of a job is begun.
     QtPrinter printer;
+    QVERIFY(!printer.setFontSize(12));
     QVERIFY(!printReport(printer, sampleLabelText()));
 
     QString jobs;
