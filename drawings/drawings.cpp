@@ -12,30 +12,31 @@ namespace {
 struct Entry {
     const char* path;
     QSize size;
+    const char* name; // UTF-8
 };
 
 Entry entry(Picture picture) {
     switch (picture) {
     case Picture::dimensions:
-        return {":/drawings/dimensions.svg", {458, 236}};
+        return {":/drawings/dimensions.svg", {458, 236}, "Karakteristične mere opruge"};
     case Picture::stackT:
-        return {":/drawings/stackT.svg", {244, 325}};
+        return {":/drawings/stackT.svg", {244, 325}, "T način pakovanja"};
     case Picture::stackP:
-        return {":/drawings/stackP.svg", {274, 206}};
+        return {":/drawings/stackP.svg", {274, 206}, "P način pakovanja"};
     case Picture::stackGP:
-        return {":/drawings/stackGP.svg", {232, 324}};
+        return {":/drawings/stackGP.svg", {232, 324}, "GP način pakovanja"};
     case Picture::loadDiagram:
-        return {":/drawings/loadDiagram.svg", {422, 276}};
+        return {":/drawings/loadDiagram.svg", {422, 276}, "Šema opterećenja opruge"};
     case Picture::edgeGroup12:
-        return {":/drawings/edgeGroup12.svg", {344, 188}};
+        return {":/drawings/edgeGroup12.svg", {344, 188}, "Ivica opruge grupe 1 i 2"};
     case Picture::edgeGroup3:
-        return {":/drawings/edgeGroup3.svg", {374, 216}};
+        return {":/drawings/edgeGroup3.svg", {374, 216}, "Ivica opruge grupe 3"};
     case Picture::splash: // a rendered photograph
-        return {":/drawings/splash.png", {264, 340}};
+        return {":/drawings/splash.png", {264, 340}, "Zupčasti kaiševi i zupčanik"};
     case Picture::tip:
-        return {":/drawings/tip.svg", {32, 32}};
+        return {":/drawings/tip.svg", {32, 32}, "Savet"};
     }
-    return {"", {}};
+    return {"", {}, ""};
 }
 
 // The photograph, scaled smoothly to the screen's pixels.
@@ -50,6 +51,10 @@ QPixmap photo(const QString& path, QSize device) {
 
 QSize pixelSize(Picture picture) {
     return entry(picture).size;
+}
+
+QString name(Picture picture) {
+    return QString::fromUtf8(entry(picture).name);
 }
 
 // The screens are built afresh each time they open, and drawing a picture costs milliseconds;

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 // The pictures, icons and cursor that the screens show, compiled into the program as a resource
 // under :/drawings. Nothing is rendered until it is asked for.
@@ -23,6 +24,9 @@ enum class Picture {
 
 // The picture's size in device-independent pixels.
 QSize pixelSize(Picture picture);
+
+// What the picture shows, in a few words a screen reader can say (UTF-8 source, Serbian).
+QString name(Picture picture);
 
 // The picture at `scale` times pixelSize() device-independent pixels, drawn at
 // devicePixelRatio device pixels each so that it stays sharp on a dense screen. Null if the

@@ -18,6 +18,19 @@ QString composeLine(const ReportLine& line, const LabelText& labelText) {
     return text;
 }
 
+QString reportText(const LabelText& labelText) {
+    QString text;
+    for (const ReportLine& line : reportTemplate()) {
+        QString composed = composeLine(line, labelText);
+        qsizetype end = composed.size();
+        while (end > 0 && composed[end - 1] == QLatin1Char(' '))
+            --end;
+        composed.truncate(end);
+        text += composed + QLatin1Char('\n');
+    }
+    return text;
+}
+
 bool printReport(Printer& printer, const LabelText& labelText) {
     int fontSize = 0;
     for (const ReportLine& line : reportTemplate()) {

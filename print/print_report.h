@@ -18,6 +18,10 @@ inline const QString ReportTypeface = QStringLiteral("Arial");
 // One report line as printed: its items joined with nothing between them.
 QString composeLine(const ReportLine& line, const LabelText& labelText);
 
+// The report as plain text: each line as printed with its trailing blanks removed, and a line
+// break after each.
+QString reportText(const LabelText& labelText);
+
 // Prints the 46-line report from the labels' current texts as one job. At the first failing
 // printer operation it stops, aborts the job and returns false; nothing after that step is
 // printed.

@@ -2,7 +2,6 @@
 
 #include "cups_queue.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -40,28 +39,21 @@ bool QtPrinter::beginJob() {
 bool QtPrinter::setFontSize(double points) {
     if (!beginJob() || !(points > 0))
         return false;
-    font_.setPointSizeF(points);
+    layout_.setFontSize(points);
     return true;
 }
 
 bool QtPrinter::setTypeface(const QString& family) {
     if (!beginJob())
         return false;
-    font_.setFamily(family);
+    layout_.setTypeface(family);
     return true;
 }
 
 bool QtPrinter::printLine(const QString& text) {
     if (!beginJob())
         return false;
-    const QFontMetricsF metrics(font_, printer_.get());
-    // A line that would cross the bottom of the printable area starts the next page.
-    if (top_ > 0 && top_ + metrics.height() > printer_->height()) {
-        ++page_;
-        top_ = 0;
-    }
-    lines_.append({page_, font_, top_ + metrics.ascent(), text});
-    top_ += metrics.lineSpacing();
+    layout_.addLine(text, *printer_);
     return true;
 }
 
@@ -78,18 +70,7 @@ bool QtPrinter::endDocument() {
         return false;
     }
     // From here on Qt hands whatever the painter holds to the printer when it ends.
-    bool drawn = true;
-    int page = 0;
-    for (const PlacedLine& line : lines_) {
-        if (line.page != page) {
-            drawn = printer_->newPage();
-            if (!drawn)
-                break;
-            page = line.page;
-        }
-        painter.setFont(line.font);
-        painter.drawText(QPointF(0, line.baseline), line.text);
-    }
+    const bool drawn = layout_.draw(painter, *printer_);
     const QPrinter::PrinterState state = printer_->printerState();
     const bool ended = painter.end();
     discardJob();
@@ -103,9 +84,7 @@ void QtPrinter::abort() {
 
 void QtPrinter::discardJob() {
     printer_.reset();
-    lines_.clear();
-    page_ = 0;
-    top_ = 0;
+    layout_.clear();
 }
 
 } // namespace korvanta

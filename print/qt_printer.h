@@ -1,9 +1,8 @@
 #pragma once
 
+#include "page_layout.h"
 #include "printer.h"
 
-#include <QFont>
-#include <QList>
 #include <memory>
 
 class QPrinter;
@@ -12,8 +11,8 @@ namespace korvanta {
 
 // The system's default printer through Qt Print Support, with its default paper and margins
 // and no dialog. Qt's CUPS engine cannot cancel a job once its painter is open (abort() is not
-// supported and ending the painter always submits), so the page is laid out here and handed to
-// Qt whole by endDocument(); abort() then simply drops it. endDocument() succeeds only when
+// supported and ending the painter always submits), so the page is laid out first and handed
+// to Qt whole by endDocument(); abort() then simply drops it. endDocument() succeeds only when
 // the scheduler shows the job done or waiting on a queue that prints (see CupsQueue).
 class QtPrinter final : public Printer {
 public:
@@ -27,21 +26,11 @@ public:
     void abort() override;
 
 private:
-    struct PlacedLine {
-        int page;
-        QFont font;
-        double baseline; // device pixels below the printable area's top edge
-        QString text;
-    };
-
     bool beginJob();
     void discardJob();
 
     std::unique_ptr<QPrinter> printer_;
-    QFont font_;
-    int page_ = 0;
-    double top_ = 0; // where the next line's top goes, in device pixels
-    QList<PlacedLine> lines_;
+    PageLayout layout_;
 };
 
 } // namespace korvanta

@@ -188,6 +188,18 @@ void build(QWidget* form, std::span<const Control> controls, const Scale& scale)
         previous = w;
     }
 
+    for (const Control& c : controls) {
+        QWidget* w = built.value(QString::fromLatin1(c.name));
+        if (c.picture)
+            w->setAccessibleName(drawings::name(*c.picture));
+        else if (c.kind == Kind::Frame) // a frame without a caption by its tool tip
+            w->setAccessibleName(QString::fromUtf8(*c.text || !c.toolTip ? c.text : c.toolTip));
+        if (c.namedBy) {
+            const auto* label = static_cast<QLabel*>(built.value(QString::fromLatin1(c.namedBy)));
+            w->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
+        }
+    }
+
     // A label's access key moves the focus to the next control in the tab order that takes it.
     for (std::size_t k = 0; k < order.size(); ++k) {
         const Control* c = order[k];

@@ -48,6 +48,9 @@ struct Control {
     std::optional<drawings::Picture> picture;
     bool pictureAutoSize = false; // a picture box that takes the size of its picture
     bool pointingHand = false;    // the pointing-hand cursor over a picture box
+    // The caption label that names a text box to a screen reader. Labels and buttons are named
+    // by their texts, frames by their captions (or tool tips), pictures by their drawings.
+    const char* namedBy = nullptr;
 };
 
 // Scale of one form: twips to pixels at the screen's logical dpi, so that a user with larger

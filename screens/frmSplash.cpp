@@ -4,6 +4,7 @@
 #include "frmTip.h"
 #include "frmprvi.h"
 #include "version.h"
+#include "window.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -67,7 +68,7 @@ frmSplash::frmSplash(ScreenModel& screens)
 }
 
 void frmSplash::Form_Load() {
-    auto* version = findChild<QLabel*>(QStringLiteral("lblVersion"));
+    auto* version = control<QLabel>(this, "lblVersion");
     version->setText(QStringLiteral("Version %1.%2.%3")
                          .arg(versionMajor)
                          .arg(versionMinor)

@@ -20,13 +20,13 @@ using namespace design;
 // clang-format off
 const std::array controls{
     Control{.kind = Kind::Label, .name = "Label3", .at = {240, 360, 3252, 252}, .text = "&Potrebna dužina paketa Lo [mm]:", .font = arial78, .tab = 9},
-    Control{.kind = Kind::TextBox, .name = "Text1", .at = {4680, 240, 1572, 372}, .text = "Text1", .tab = 0},
+    Control{.kind = Kind::TextBox, .name = "Text1", .at = {4680, 240, 1572, 372}, .text = "Text1", .tab = 0, .namedBy = "Label3"},
     Control{.kind = Kind::Label, .name = "Label1", .at = {240, 720, 4212, 492}, .text = "&Potrebna dužina paketa u prednapregnutom stanju Lp [mm]:", .font = arial78, .tab = 2},
-    Control{.kind = Kind::TextBox, .name = "Text3", .at = {4680, 720, 1572, 372}, .text = "Text3", .tab = 8},
+    Control{.kind = Kind::TextBox, .name = "Text3", .at = {4680, 720, 1572, 372}, .text = "Text3", .tab = 8, .namedBy = "Label1"},
     Control{.kind = Kind::Label, .name = "Label2", .at = {240, 1200, 3372, 492}, .text = "&Broj segmenata i", .tab = 3},
-    Control{.kind = Kind::TextBox, .name = "Text2", .at = {4680, 1200, 1572, 372}, .text = "Text2", .tab = 1},
+    Control{.kind = Kind::TextBox, .name = "Text2", .at = {4680, 1200, 1572, 372}, .text = "Text2", .tab = 1, .namedBy = "Label2"},
     Control{.kind = Kind::Label, .name = "Label4", .at = {240, 1680, 3372, 492}, .text = "&Potreban  hod paketa opruga [mm]:", .tab = 6},
-    Control{.kind = Kind::TextBox, .name = "Text4", .at = {4680, 1680, 1572, 372}, .text = "Text4", .tab = 7},
+    Control{.kind = Kind::TextBox, .name = "Text4", .at = {4680, 1680, 1572, 372}, .text = "Text4", .tab = 7, .namedBy = "Label4"},
     Control{.kind = Kind::Button, .name = "Cmdback", .at = {840, 2880, 1332, 492}, .text = "&Back", .tab = 4},
     Control{.kind = Kind::Button, .name = "Command2", .at = {3720, 2880, 1332, 492}, .text = "&Next", .tab = 5},
 };

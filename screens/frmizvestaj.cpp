@@ -6,11 +6,21 @@
 #include "frmprvi.h"
 #include "message.h"
 #include "messages.h"
+#include "number_text.h"
+#include "pdf_report.h"
 #include "print_report.h"
 #include "result_fields.h"
 #include "window.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <array>
 
 namespace korvanta {
@@ -137,14 +147,44 @@ frmizvestaj::frmizvestaj(ScreenModel& screens)
     onClick(this, "Command3", screens_, [this] { Command3_Click(); });
     onClick(this, "Command4", screens_, [this] { Command4_Click(); });
     onClick(this, "Command5", screens_, [this] { Command5_Click(); });
+    for (const ResultField& field : resultFields())
+        nameValue(field.field);
+    addReportActions();
+}
+
+// The desktop's usual ways to get the report out, as keys and as a context menu: neither adds
+// a control to the design, and the keys work on this window alone.
+void frmizvestaj::addReportActions() {
+    const auto add = [this](const char* text, QKeySequence::StandardKey key,
+                            void (frmizvestaj::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        addAction(action);
+    };
+    add("&Štampaj", QKeySequence::Print, &frmizvestaj::printAction);
+    add("&Sačuvaj kao PDF...", QKeySequence::Save, &frmizvestaj::saveAction);
+    add("&Kopiraj izveštaj", QKeySequence::Copy, &frmizvestaj::copyAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void frmizvestaj::setField(Field field, const QString& text) {
     setPlainText(control<QLabel>(this, resultField(field).valueLabel), text);
+    nameValue(field);
 }
 
 void frmizvestaj::setCaption(Field field, const QString& text) {
     setPlainText(control<QLabel>(this, resultField(field).captionLabel), text);
+    nameValue(field);
+}
+
+// A screen reader reads a value with its caption: a number alone says nothing.
+void frmizvestaj::nameValue(Field field) {
+    const ResultField& f = resultField(field);
+    auto* value = control<QLabel>(this, f.valueLabel);
+    value->setAccessibleName(control<QLabel>(this, f.captionLabel)->text() + QLatin1Char(' ') +
+                             value->text());
 }
 
 QString frmizvestaj::field(const QString& label) const {
@@ -168,13 +208,62 @@ void frmizvestaj::Command3_Click() {
 // A failed print keeps the screen and its texts, so that "&Print" can be pressed again.
 void frmizvestaj::Command2_Click() {
     const std::unique_ptr<Printer> printer = screens_.environment().openPrinter();
-    const bool printed =
-        printer && printReport(*printer, [this](const QString& label) { return field(label); });
+    const bool printed = printer && printReport(*printer, labelTexts());
     if (!printed) {
         showMessage(this, uiText(messages::printer));
         return;
     }
     Command4_Click();
+}
+
+LabelText frmizvestaj::labelTexts() const {
+    return [this](const QString& label) { return field(label); };
+}
+
+// The same as pressing "&Print", message and all.
+void frmizvestaj::printAction() {
+    control<QPushButton>(this, "Command2")->click();
+}
+
+void frmizvestaj::copyAction() {
+    screens_.run([this] { QGuiApplication::clipboard()->setText(reportText(labelTexts())); });
+}
+
+void frmizvestaj::saveAction() {
+    screens_.run([this] { savePdf(); });
+}
+
+// korvanta-G2RA-40x20.4x2.25-T.pdf: the spring's table and size, and the stacking method.
+QString frmizvestaj::suggestedFileName() const {
+    const Module1& m = screens_.module();
+    const auto number = [](double value) { return uiText(numberToText(value, ".")); };
+    const auto shown = [this](Field f) {
+        return field(QString::fromLatin1(resultField(f).valueLabel));
+    };
+    return QStringLiteral("korvanta-G%1R%2-%3x%4x%5-%6.pdf")
+        .arg(shown(Field::group), shown(Field::series), number(m.De), number(m.Di), number(m.t),
+             shown(Field::stackMethod));
+}
+
+void frmizvestaj::savePdf() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(suggestedFileName());
+    const Environment& environment = screens_.environment();
+    QString path =
+        environment.chooseSaveFile
+            ? environment.chooseSaveFile(this, suggested)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Sačuvaj izveštaj kao PDF..."),
+                                           suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString reason;
+    if (!saveReportPdf(path, labelTexts(), &reason))
+        showMessage(this, QStringLiteral("Izveštaj nije sačuvan u datoteku\n%1\n\nRazlog: %2")
+                              .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void frmizvestaj::Command4_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print_report.h"
 #include "result_fields.h"
 #include "screen_model.h"
 
@@ -28,6 +29,14 @@ private:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    void nameValue(Field field);
+    void addReportActions();
+    void printAction();
+    void copyAction();
+    void saveAction();
+    void savePdf();
+    QString suggestedFileName() const;
+    LabelText labelTexts() const;
 
     ScreenModel& screens_;
 };

@@ -15,9 +15,9 @@ int main(int argc, char* argv[]) {
     Module1 module;
     const QString folder = QCoreApplication::applicationDirPath();
     ScreenModel screens(module, {
-                                    folder + "/db1.mdb",
-                                    QLocale::system().decimalPoint(),
+                                    folder + "/db1.mdb", QLocale::system().decimalPoint(),
                                     [] { return std::make_unique<QtPrinter>(); },
+                                    nullptr, // Qt's save dialog
                                 });
     QObject::connect(&screens, &ScreenModel::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -33,6 +33,9 @@ struct Environment {
     QString dataFile;         // the spring data file beside the program
     QString decimalSeparator; // of the user's regional settings
     std::function<std::unique_ptr<Printer>()> openPrinter; // the default printer
+    // Asks where to save the report, starting from a suggested path; empty when the user
+    // cancels. Qt's save dialog unless set (the tests answer it themselves).
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile;
 };
 
 // The screen model: each form exists at most once. Opening builds a form from its design and

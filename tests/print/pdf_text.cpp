@@ -48,4 +48,18 @@ PdfContents readPdfText(const QString& path) {
     return contents;
 }
 
+QMap<QString, QString> pdfInfo(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    QMap<QString, QString> info;
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return info;
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split('\n')) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0)
+            info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return info;
+}
+
 } // namespace korvanta::testing

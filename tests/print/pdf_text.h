@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace korvanta::testing {
@@ -25,5 +26,9 @@ struct PdfContents {
 // The text of a PDF file through `pdftohtml -xml -zoom 1`, which keeps each line's blanks and
 // font size.
 PdfContents readPdfText(const QString& path);
+
+// What `pdfinfo` says of the file: "Title", "Creator", "Page size" and so on; empty when it
+// cannot read it.
+QMap<QString, QString> pdfInfo(const QString& path);
 
 } // namespace korvanta::testing

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "frmSplash.h"
 #include "case_table.h"
+#include "frmSplash.h"
 #include "printer.h"
 
 #include <QAbstractButton>
@@ -44,7 +44,10 @@ const QStringList formNames{"frmSplash", "frmTip",      "frmprvi",        "frmra
 
 Program::Program(const QString& decimalSeparator, const QString& dataFile)
     : screens(module, {dataFile.isEmpty() ? defaultDataFile() : dataFile, decimalSeparator,
-                       [this] { return openPrinter ? openPrinter() : nullptr; }}) {}
+                       [this] { return openPrinter ? openPrinter() : nullptr; },
+                       [this](QWidget* parent, const QString& suggested) {
+                           return chooseSaveFile ? chooseSaveFile(parent, suggested) : QString();
+                       }}) {}
 
 Program::~Program() {
     screens.end();

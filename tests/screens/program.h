@@ -40,6 +40,8 @@ public:
 
     korvanta::Module1 module;
     std::function<std::unique_ptr<korvanta::Printer>()> openPrinter;
+    // Answers the save dialog in the user's place; without it the dialog is cancelled.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile;
     korvanta::ScreenModel screens;
     MessageAnswerer messages;
 

@@ -1,0 +1,354 @@
+#include "case_table.h"
+#include "data_fixture.h"
+#include "forwarding_printer.h"
+#include "pdf_text.h"
+#include "program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace korvanta;
+using korvanta::testing::RecordingPrinter;
+using korvanta::testing::WholePass;
+
+Q_DECLARE_METATYPE(WholePass)
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString notSaved = "Izveštaj nije sačuvan u datoteku\n";
+
+// The report's lines as a PDF reader or the clipboard gives them: no trailing blanks.
+QStringList withoutTrailingBlanks(const QStringList& lines) {
+    QStringList trimmed;
+    for (QString line : lines) {
+        while (line.endsWith(' '))
+            line.chop(1);
+        trimmed << line;
+    }
+    return trimmed;
+}
+
+// While one lives, no file of this process grows beyond `bytes`: a write past it fails as on a
+// full disk (EFBIG, with SIGXFSZ ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// The menu that a right-click or the Menu key opens, read once it is on view, then closed.
+QStringList contextMenuEntries(QWidget* target, QContextMenuEvent::Reason reason) {
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            entries << action->text() + "\t" + action->shortcut().toString();
+        menu->close();
+    });
+    QContextMenuEvent event(reason, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &event);
+    return entries;
+}
+
+} // namespace
+
+// Getting the report out beside "&Print": saved as PDF (Ctrl+S), copied as text (Ctrl+C), the
+// print key (Ctrl+P) and the context menu of the results screen, on the results screen alone.
+class ReportOutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void savedPdf_data();
+    void savedPdf();
+    void copiedReport();
+    void contextMenu();
+    void printKey();
+    void extensionAdded();
+    void failedSave_data();
+    void failedSave();
+    void keysOnlyOnTheResultsScreen();
+
+private:
+    // A pass of the table to the results screen, the printer recording into printer_.
+    void pass(Program& program, const WholePass& row);
+    void press(Program& program, const QKeySequence& key);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    RecordingPrinter printer_;
+    QStringList asked_; // the suggested paths the save dialog was shown
+};
+
+// A home of its own, with a documents folder, for each case.
+void ReportOutTest::init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    QVERIFY(QDir(home_->path()).mkdir("Documents"));
+    qputenv("HOME", home_->path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    printer_ = RecordingPrinter();
+    asked_.clear();
+}
+
+void ReportOutTest::cleanup() {
+    fs::permissions(home_->path().toStdString(), fs::perms(0700));
+}
+
+void ReportOutTest::pass(Program& program, const WholePass& row) {
+    program.openPrinter = [this] { return std::make_unique<ForwardingPrinter>(printer_); };
+    program.makePass(row);
+    QCOMPARE(program.messages.take(), QStringList{});
+    QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
+}
+
+void ReportOutTest::press(Program& program, const QKeySequence& key) {
+    QWidget* results = program.form("frmizvestaj");
+    QVERIFY(results);
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    QTest::keySequence(results, key);
+}
+
+void ReportOutTest::savedPdf_data() {
+    QTest::addColumn<WholePass>("row");
+    QTest::addColumn<QString>("suggested"); // in the documents folder
+    using korvanta::testing::wholePass;
+    QTest::newRow("T") << wholePass("T, group 2, series A (length n x L0)")
+                       << "korvanta-G2RA-40x20.4x2.25-T.pdf";
+    QTest::newRow("P, decimal comma")
+        << wholePass("P, decimal comma") << "korvanta-G2RA-40x20.4x2.25-P.pdf";
+    QTest::newRow("GP") << wholePass("GP, group 3, 2.6 segments round to 3")
+                        << "korvanta-G3RA-125x64x8-GP.pdf";
+}
+
+// The PDF holds the page the printer gets: the same lines in the same sizes, on A4.
+void ReportOutTest::savedPdf() {
+    QFETCH(WholePass, row);
+    QFETCH(QString, suggested);
+    Program program(row.separator);
+    const QString target = home_->filePath("saved.pdf");
+    program.chooseSaveFile = [&](QWidget*, const QString& path) {
+        asked_ << path;
+        return target;
+    };
+    pass(program, row);
+    if (QTest::currentTestFailed())
+        return;
+    press(program, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(asked_, QStringList{home_->filePath("Documents/" + suggested)});
+    QCOMPARE(program.messages.take(), QStringList{});
+    QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
+
+    const korvanta::testing::PdfContents pdf = korvanta::testing::readPdfText(target);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pdf.pages, 1);
+    QStringList lines;
+    for (const korvanta::testing::PdfText& text : pdf.lines) {
+        lines << text.text;
+        QCOMPARE(text.fontSize, lines.size() <= 3 ? 12.0 : 10.0); // three header lines with text
+    }
+    QStringList expected = withoutTrailingBlanks(row.report);
+    expected.removeAll(QString());
+    QCOMPARE(withoutTrailingBlanks(lines), expected);
+
+    const QMap<QString, QString> info = korvanta::testing::pdfInfo(target);
+    QCOMPARE(info.value("Title"), QString("KORVANTA izveštaj"));
+    QCOMPARE(info.value("Creator"), QString("KORVANTA 1.0.0"));
+    QVERIFY2(info.value("Page size").endsWith("(A4)"), qPrintable(info.value("Page size")));
+    QCOMPARE(QDir(home_->path()).entryList(QDir::Files), QStringList{"saved.pdf"});
+}
+
+void ReportOutTest::copiedReport() {
+    const WholePass& row = korvanta::testing::wholePass("P, decimal comma");
+    Program program(row.separator);
+    pass(program, row);
+    if (QTest::currentTestFailed())
+        return;
+    QGuiApplication::clipboard()->clear();
+    press(program, QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             withoutTrailingBlanks(row.report).join('\n') + '\n');
+    QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
+}
+
+// Right-click anywhere on the screen, or the Menu key, offers the three; each entry does what
+// its key does.
+void ReportOutTest::contextMenu() {
+    const WholePass& row = korvanta::testing::wholePass("T, group 2, series A (length n x L0)");
+    Program program;
+    program.chooseSaveFile = [&](QWidget*, const QString& path) {
+        asked_ << path;
+        return home_->filePath("menu.pdf");
+    };
+    pass(program, row);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList entries{"&Štampaj\tCtrl+P", "&Sačuvaj kao PDF...\tCtrl+S",
+                              "&Kopiraj izveštaj\tCtrl+C"};
+    QWidget* results = program.form("frmizvestaj");
+    QCOMPARE(
+        contextMenuEntries(program.control("frmizvestaj", "Label12"), QContextMenuEvent::Mouse),
+        entries);
+    QCOMPARE(contextMenuEntries(results, QContextMenuEvent::Mouse), entries);
+    QCOMPARE(
+        contextMenuEntries(program.control("frmizvestaj", "Command2"), QContextMenuEvent::Keyboard),
+        entries);
+
+    const QList<QAction*> actions = results->actions();
+    QCOMPARE(actions.size(), 3);
+    QGuiApplication::clipboard()->clear();
+    actions[2]->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             withoutTrailingBlanks(row.report).join('\n') + '\n');
+    actions[1]->trigger();
+    QCOMPARE(asked_.size(), 1);
+    QVERIFY(QFile::exists(home_->filePath("menu.pdf")));
+    actions[0]->trigger();
+    QCOMPARE(printer_.lines, row.report);
+    QVERIFY(program.screens.hasEnded());
+}
+
+// Ctrl+P is "&Print": one job of the whole report, and the screen closes after it.
+void ReportOutTest::printKey() {
+    const WholePass& row = korvanta::testing::wholePass("GP, group 3, 2.6 segments round to 3");
+    Program program;
+    pass(program, row);
+    if (QTest::currentTestFailed())
+        return;
+    press(program, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(program.messages.take(), QStringList{});
+    QCOMPARE(printer_.trace(),
+             (QStringList{"size 12", "face Arial", "line x6", "size 10", "line x40", "end"}));
+    QCOMPARE(printer_.lines, row.report);
+    QVERIFY(program.screens.hasEnded());
+}
+
+// A name typed without an extension gets ".pdf"; the documents folder missing, the dialog
+// starts in the home folder.
+void ReportOutTest::extensionAdded() {
+    QVERIFY(QDir(home_->path()).rmdir("Documents"));
+    Program program;
+    program.chooseSaveFile = [&](QWidget*, const QString& path) {
+        asked_ << path;
+        return home_->filePath("bericht");
+    };
+    pass(program, korvanta::testing::wholePass("T, group 2, series A (length n x L0)"));
+    if (QTest::currentTestFailed())
+        return;
+    press(program, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(asked_, QStringList{home_->filePath("korvanta-G2RA-40x20.4x2.25-T.pdf")});
+    QCOMPARE(QDir(home_->path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+    QCOMPARE(program.messages.take(), QStringList{});
+}
+
+void ReportOutTest::failedSave_data() {
+    QTest::addColumn<QString>("target");      // relative to a folder of the test's
+    QTest::addColumn<bool>("readOnlyFolder"); // the folder made read-only for the save
+    QTest::addColumn<bool>("existing");       // a file of that name there before
+    QTest::addColumn<bool>("diskFull");       // writes stop short, as on a full disk
+    const QString longName = "out/" + QString(300, 'x') + ".pdf";
+    QTest::newRow("folder without write permission") << "out/report.pdf" << true << false << false;
+    QTest::newRow("folder missing") << "out/missing/report.pdf" << false << false << false;
+    QTest::newRow("name too long") << longName << false << false << false;
+    QTest::newRow("disk full") << "out/report.pdf" << false << false << true;
+    QTest::newRow("existing file survives, folder read-only")
+        << "out/report.pdf" << true << true << false;
+    QTest::newRow("existing file survives a full disk")
+        << "out/report.pdf" << false << true << true;
+}
+
+// A failed save says which file and why, keeps the results on the screen, and leaves the folder
+// as it was: no half file, no temporary file, an existing file byte for byte.
+void ReportOutTest::failedSave() {
+    QFETCH(QString, target);
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, existing);
+    QFETCH(bool, diskFull);
+    const QString folder = home_->filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    fs::permissions(home_->path().toStdString(), fs::perms(0755));
+    fs::permissions(folder.toStdString(), fs::perms(0755));
+    const QString path = home_->filePath(target);
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the report saved yesterday");
+    }
+    if (readOnlyFolder)
+        fs::permissions(folder.toStdString(), fs::perms(0555));
+    const QStringList before = folderSnapshot(folder);
+
+    Program program;
+    program.chooseSaveFile = [&](QWidget*, const QString&) { return path; };
+    pass(program, korvanta::testing::wholePass("T, group 2, series A (length n x L0)"));
+    if (QTest::currentTestFailed())
+        return;
+    {
+        std::optional<OrdinaryUser> user; // root writes past the permission bits
+        if (readOnlyFolder)
+            user.emplace();
+        FileSizeLimit full(diskFull ? 1000 : RLIM_INFINITY);
+        press(program, QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+    const QStringList messages = program.messages.take();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(notSaved + path + "\n\nRazlog: ") &&
+                 messages[0].size() > (notSaved + path + "\n\nRazlog: ").size(),
+             qPrintable(messages[0]));
+    QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
+    fs::permissions(folder.toStdString(), fs::perms(0755));
+    QCOMPARE(folderSnapshot(folder), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             existing ? QStringList{"report.pdf"} : QStringList{});
+}
+
+// The keys belong to the results screen: elsewhere they save, copy and print nothing.
+void ReportOutTest::keysOnlyOnTheResultsScreen() {
+    Program program;
+    program.chooseSaveFile = [&](QWidget*, const QString& path) {
+        asked_ << path;
+        return home_->filePath("never.pdf");
+    };
+    program.openPrinter = [this] { return std::make_unique<ForwardingPrinter>(printer_); };
+    program.toInput();
+    program.toDimensions("20.4", "2");
+    program.click("frmracun", "paket");
+    QWidget* stacking = program.form("frmpaket");
+    QVERIFY(QTest::qWaitForWindowActive(stacking));
+    QGuiApplication::clipboard()->setText("untouched");
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_C),
+          QKeySequence(Qt::CTRL | Qt::Key_P)})
+        QTest::keySequence(stacking, key);
+    QCOMPARE(asked_, QStringList{});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
+    QCOMPARE(printer_.calls, QStringList{});
+    QCOMPARE(program.visibleForms(), QStringList{"frmpaket"});
+    QVERIFY(stacking->actions().isEmpty());
+}
+
+QTEST_MAIN(ReportOutTest)
+#include "tst_report_out.moc"
