@@ -1,10 +1,10 @@
 #include "spring_file.h"
 
-#include "sqlite_library.h"
-
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <fcntl.h>
+#include <memory>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,37 +12,31 @@ namespace korvanta {
 
 namespace {
 
-// Only a file that SpringFile::open() opened gets this far, and only once SQLite was loaded.
-const Sqlite& sql() {
-    return *sqlite();
-}
-
 // The key of each table, the field its rows ascend in, comes first.
 constexpr std::array<std::string_view, 6> springFields{"Di", "De", "t", "L0", "h0", "Fn"};
 constexpr std::array<std::string_view, 7> group3Fields{"Di", "De", "t", "L0", "h0", "Fn", "tprim"};
 constexpr std::array<std::string_view, 5> coefficientFields{"delta", "k1", "k2", "k3", "k5"};
 
-struct Table {
+struct Layout {
     std::string_view name;
     std::span<const std::string_view> fields;
-    const char* query; // fixed text: nothing read from outside ever reaches SQL
 };
 
-constexpr std::array<Table, 10> tables{{
-    {"G1RA", springFields, R"(SELECT * FROM "G1RA" ORDER BY rowid)"},
-    {"G1RB", springFields, R"(SELECT * FROM "G1RB" ORDER BY rowid)"},
-    {"G1RC", springFields, R"(SELECT * FROM "G1RC" ORDER BY rowid)"},
-    {"G2RA", springFields, R"(SELECT * FROM "G2RA" ORDER BY rowid)"},
-    {"G2RB", springFields, R"(SELECT * FROM "G2RB" ORDER BY rowid)"},
-    {"G2RC", springFields, R"(SELECT * FROM "G2RC" ORDER BY rowid)"},
-    {"G3RA", group3Fields, R"(SELECT * FROM "G3RA" ORDER BY rowid)"},
-    {"G3RB", group3Fields, R"(SELECT * FROM "G3RB" ORDER BY rowid)"},
-    {"G3RC", group3Fields, R"(SELECT * FROM "G3RC" ORDER BY rowid)"},
-    {"koeficijenti", coefficientFields, R"(SELECT * FROM "koeficijenti" ORDER BY rowid)"},
-}};
+constexpr auto layouts = std::to_array<Layout>({
+    {"G1RA", springFields},
+    {"G1RB", springFields},
+    {"G1RC", springFields},
+    {"G2RA", springFields},
+    {"G2RB", springFields},
+    {"G2RC", springFields},
+    {"G3RA", group3Fields},
+    {"G3RB", group3Fields},
+    {"G3RC", group3Fields},
+    {"koeficijenti", coefficientFields},
+});
 
 std::size_t tableIndex(std::string_view name) {
-    return std::size_t(std::ranges::find(tables, name, &Table::name) - tables.begin());
+    return std::size_t(std::ranges::find(layouts, name, &Layout::name) - layouts.begin());
 }
 
 // A file that cannot be reached or read at all, as against one that was read and found wrong.
@@ -64,249 +58,198 @@ DataFault faultOf(int code) {
     }
 }
 
-// SQLite checks a file only on its first read, and takes an empty file for a database without
-// tables. The header also tells a file in write-ahead-log mode, which SQLite would read only by
-// creating -wal and -shm files beside it; the data file never uses that mode.
-DataFault checkHeader(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return DataFault::fileMissing;
-    unsigned char header[20] = {};
-    const std::size_t got = std::fread(header, 1, sizeof header, file);
-    const bool unreadable = std::ferror(file);
-    std::fclose(file);
-    if (unreadable)
-        return DataFault::fileMissing;
-    constexpr std::string_view magic{"SQLite format 3\0", 16};
-    const bool rollbackJournal = header[18] == 1 && header[19] == 1;
-    if (got < sizeof header || std::string_view(reinterpret_cast<char*>(header), 16) != magic ||
-        !rollbackJournal)
-        return DataFault::notADatabase;
-    return DataFault::none;
-}
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-// The whole file, or nothing when it cannot be read: one read of the size the file has.
-std::optional<std::string> contentsOf(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat status {};
-    std::optional<std::string> contents;
-    if (::fstat(fd, &status) == 0 && status.st_size >= 0) {
-        std::string bytes(std::size_t(status.st_size), '\0');
-        std::size_t got = 0;
-        ssize_t n = 1;
-        while (got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0)
-            got += std::size_t(n);
-        char more;
-        if (n >= 0 && got == bytes.size() && ::read(fd, &more, 1) == 0)
-            contents = std::move(bytes);
-    }
-    ::close(fd);
-    return contents;
-}
-
-template <class Statement> int prepare(sqlite3* db, const char* text, Statement& statement) {
+int prepare(sqlite3* db, const std::string& text, Statement& statement) {
     sqlite3_stmt* raw = nullptr;
-    const int prepared = sql().prepare_v3(db, text, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    const int prepared = sqlite3_prepare_v2(db, text.c_str(), int(text.size()), &raw, nullptr);
     statement.reset(raw);
     return prepared;
 }
 
 bool isNamed(sqlite3_stmt* statement, int column, std::string_view name) {
-    const char* columnName = sql().column_name(statement, column);
+    const char* columnName = sqlite3_column_name(statement, column);
     return columnName && columnName == name;
 }
 
 bool isNumber(sqlite3_stmt* statement, int column) {
-    const int type = sql().column_type(statement, column);
+    const int type = sqlite3_column_type(statement, column);
     return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
 }
 
-// Reads the fields of every row in order into `values`, checking that each is a number and that
-// the key does not descend. Gives the row count through `count`.
-DataFault readRows(sqlite3_stmt* statement, std::span<const std::string_view> fields,
-                   std::vector<double>& values, long& count) {
+// The names of the file's tables that are on the list.
+DataFault readSchema(sqlite3* db, std::vector<bool>& present) {
+    Statement schema;
+    if (const int prepared =
+            prepare(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", schema);
+        prepared != SQLITE_OK)
+        return faultOf(prepared);
+    present.assign(layouts.size(), false);
+    int stepped;
+    while ((stepped = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), 0));
+        if (const std::size_t k = tableIndex(name ? name : ""); k < layouts.size())
+            present[k] = true;
+    }
+    return stepped == SQLITE_DONE ? DataFault::none : faultOf(stepped);
+}
+
+// Reads the fields of every row in stored order into `values`, checking that each is a number
+// and that the key does not descend.
+DataFault readRows(sqlite3* db, const Layout& layout, std::vector<double>& values) {
+    // The name comes from the fixed list: nothing read from outside ever reaches SQL.
+    std::string query = "SELECT * FROM \"";
+    query.append(layout.name).append("\" ORDER BY rowid");
+    Statement statement;
+    if (const int prepared = prepare(db, query, statement); prepared != SQLITE_OK)
+        return faultOf(prepared);
+
     // The table's own column of each field; other columns are not read.
-    std::array<int, group3Fields.size()> columns{};
-    const int columnCount = sql().column_count(statement);
-    for (std::size_t f = 0; f < fields.size(); ++f) {
+    const int columnCount = sqlite3_column_count(statement.get());
+    std::vector<int> columns;
+    for (const std::string_view field : layout.fields) {
         int c = 0;
-        while (c < columnCount && !isNamed(statement, c, fields[f]))
+        while (c < columnCount && !isNamed(statement.get(), c, field))
             ++c;
         if (c == columnCount)
             return DataFault::fieldMissing;
-        columns[f] = c;
+        columns.push_back(c);
     }
 
-    values.clear();
-    long rows = 0;
+    const std::size_t width = columns.size();
     int stepped;
-    while ((stepped = sql().step(statement)) == SQLITE_ROW) {
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (!isNumber(statement, columns[f]))
+    while ((stepped = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        for (const int c : columns) {
+            if (!isNumber(statement.get(), c))
                 return DataFault::notANumber;
-            values.push_back(sql().column_double(statement, columns[f]));
+            values.push_back(sqlite3_column_double(statement.get(), c));
         }
-        const std::size_t key = values.size() - fields.size();
-        if (rows > 0 && values[key] < values[key - fields.size()])
+        const std::size_t key = values.size() - width;
+        if (key > 0 && values[key] < values[key - width])
             return DataFault::outOfOrder;
-        ++rows;
     }
     if (stepped != SQLITE_DONE)
         return faultOf(stepped);
-    if (rows == 0)
-        return DataFault::emptyTable;
-    count = rows;
-    return DataFault::none;
+    return values.empty() ? DataFault::emptyTable : DataFault::none;
+}
+
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
+           std::uint32_t(bytes[2]) << 8 | std::uint32_t(bytes[3]);
 }
 
 } // namespace
 
-// The tables of the file whose bytes were `contents`. A new generation begins whenever a
-// connection finds other bytes; a connection takes only tables of the generation it matched.
-struct SpringFile::Kept {
-    std::string contents;
-    unsigned long generation = 0;
-    Tables tables;
-};
+// SQLite checks a file only on its first read, and takes an empty file for a database without
+// tables. The header also tells a file in write-ahead-log mode, which SQLite would read only by
+// creating -wal and -shm files beside it; the data file never uses that mode.
+DataFault SpringFile::stampOf(const std::string& path, Stamp& stamp) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return DataFault::fileMissing;
+    struct stat status {};
+    std::array<unsigned char, 100> header{};
+    const ssize_t got =
+        ::fstat(fd, &status) == 0 ? ::pread(fd, header.data(), header.size(), 0) : -1;
+    ::close(fd);
+    if (got < 0)
+        return DataFault::fileMissing;
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    const bool rollbackJournal = header[18] == 1 && header[19] == 1;
+    if (std::size_t(got) < header.size() ||
+        std::string_view(reinterpret_cast<const char*>(header.data()), magic.size()) != magic ||
+        !rollbackJournal)
+        return DataFault::notADatabase;
+    stamp = {status.st_dev,         status.st_ino,          status.st_size,
+             status.st_mtim.tv_sec, status.st_mtim.tv_nsec, bigEndian(&header[24])};
+    return DataFault::none;
+}
 
-SpringFile::Kept* SpringFile::keptForThisFile() {
-    static Kept kept;
-    if (keptGeneration_ != kept.generation) {
-        std::optional<std::string> contents = contentsOf(path_);
-        if (!contents)
-            return nullptr;
-        if (*contents != kept.contents) {
-            kept.contents = std::move(*contents);
-            ++kept.generation;
-            kept.tables = {};
-        }
-        keptGeneration_ = kept.generation;
+DataFault SpringFile::readTables(const std::string& path, std::vector<Table>& tables) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const Database db(raw);
+    if (opened != SQLITE_OK)
+        return faultOf(opened);
+    // One read transaction: every table comes from the same state of the file.
+    if (const int begun = sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+        begun != SQLITE_OK)
+        return faultOf(begun);
+    std::vector<bool> present;
+    if (const DataFault fault = readSchema(db.get(), present); fault != DataFault::none)
+        return fault;
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        Table& table = tables.emplace_back(Table{layouts[k].fields, {}, DataFault::tableMissing});
+        if (present[k])
+            table.fault = readRows(db.get(), layouts[k], table.values);
+        if (table.fault != DataFault::none)
+            table.values.clear();
     }
-    return &kept;
-}
-
-void SpringFile::CloseDatabase::operator()(sqlite3* db) const {
-    sql().close_v2(db);
-}
-
-void SpringFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
-    sql().finalize(statement);
+    sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    return DataFault::none;
 }
 
 void SpringFile::close() {
-    fields_ = {};
     bound_ = nullptr;
     position_ = -1;
-    statements_ = {};
-    dataVersion_.reset();
-    db_.reset();
-    present_ = {};
-    tables_ = {};
-    readVersion_.reset();
     path_.clear();
-    keptGeneration_.reset();
+    tables_.clear();
+    readStamp_.reset();
 }
 
 DataFault SpringFile::open(const std::string& path) {
     close();
-    if (const DataFault fault = checkHeader(path); fault != DataFault::none)
-        return fault;
-    if (!sqlite())
-        return DataFault::fileMissing;
-    sqlite3* raw = nullptr;
-    const int opened =
-        sql().open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    db_.reset(raw);
     path_ = path;
-    if (opened != SQLITE_OK) {
-        close();
-        return faultOf(opened);
-    }
-    const int prepared = prepare(db_.get(), "PRAGMA data_version", dataVersion_);
-    const DataFault fault = prepared == SQLITE_OK ? catchUp() : faultOf(prepared);
+    const DataFault fault = catchUp();
     if (fault != DataFault::none)
         close();
     return fault;
 }
 
+// The stamp is taken before the read: a change while the file is being read shows at the next
+// bind.
 DataFault SpringFile::catchUp() {
-    sqlite3_stmt* const version = dataVersion_.get();
-    const int steppedVersion = sql().step(version);
-    const long long now = sql().column_int64(version, 0);
-    sql().reset(version);
-    if (steppedVersion != SQLITE_ROW)
-        return faultOf(steppedVersion);
-    if (readVersion_ == now)
-        return DataFault::none;
-
-    present_ = {};
-    tables_ = {};
-    readVersion_.reset();
-    keptGeneration_.reset();
-    Statement schema;
-    const int prepared =
-        prepare(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'", schema);
-    if (prepared != SQLITE_OK)
-        return faultOf(prepared);
-    int stepped;
-    while ((stepped = sql().step(schema.get())) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sql().column_text(schema.get(), 0));
-        if (const std::size_t k = tableIndex(name ? name : ""); k < tables.size())
-            present_[k] = true;
+    Stamp now;
+    if (const DataFault fault = stampOf(path_, now); fault != DataFault::none) {
+        tables_.clear();
+        readStamp_.reset();
+        return fault;
     }
-    if (stepped != SQLITE_DONE)
-        return faultOf(stepped);
-    readVersion_ = now;
+    if (readStamp_ == now)
+        return DataFault::none;
+    tables_.clear();
+    readStamp_.reset();
+    if (const DataFault fault = readTables(path_, tables_); fault != DataFault::none) {
+        tables_.clear();
+        return fault;
+    }
+    readStamp_ = now;
     return DataFault::none;
 }
 
 DataFault SpringFile::bind(std::string_view table) {
-    fields_ = {};
     bound_ = nullptr;
     position_ = -1;
 
     const std::size_t k = tableIndex(table);
-    if (k == tables.size())
+    if (k == layouts.size())
         return DataFault::tableMissing;
-    if (!db_)
+    if (path_.empty())
         return DataFault::fileMissing;
     if (const DataFault fault = catchUp(); fault != DataFault::none)
         return fault;
-    if (!present_[k])
-        return DataFault::tableMissing;
-    if (!tables_[k]) {
-        if (const DataFault fault = read(k); fault != DataFault::none)
-            return fault;
-    }
-    fields_ = tables[k].fields;
-    bound_ = tables_[k].get();
+    if (tables_[k].fault != DataFault::none)
+        return tables_[k].fault;
+    bound_ = &tables_[k];
     position_ = 0;
-    return DataFault::none;
-}
-
-DataFault SpringFile::read(std::size_t table) {
-    Kept* const kept = keptForThisFile();
-    if (kept && kept->tables[table]) {
-        tables_[table] = kept->tables[table];
-        return DataFault::none;
-    }
-    Statement& statement = statements_[table];
-    if (!statement) {
-        if (const int prepared = prepare(db_.get(), tables[table].query, statement);
-            prepared != SQLITE_OK)
-            return faultOf(prepared);
-    }
-    auto rows = std::make_shared<Rows>();
-    const DataFault fault =
-        readRows(statement.get(), tables[table].fields, rows->values, rows->count);
-    sql().reset(statement.get()); // ends the read, releasing the file's shared lock
-    if (fault != DataFault::none)
-        return fault;
-    tables_[table] = rows;
-    if (kept)
-        kept->tables[table] = std::move(rows);
     return DataFault::none;
 }
 
@@ -315,7 +258,7 @@ void SpringFile::moveFirst() {
 }
 
 void SpringFile::moveNext() {
-    if (position_ < rowCount())
+    if (bound_ && position_ < bound_->rowCount())
         ++position_;
 }
 
@@ -325,17 +268,17 @@ void SpringFile::movePrevious() {
 }
 
 bool SpringFile::hasRow() const {
-    return position_ >= 0 && position_ < rowCount();
+    return bound_ && position_ >= 0 && position_ < bound_->rowCount();
 }
 
 FieldReading SpringFile::field(std::string_view name) const {
     if (!hasRow())
         return {0, DataFault::noRow};
-    const auto found = std::ranges::find(fields_, name);
-    if (found == fields_.end())
+    const auto found = std::ranges::find(bound_->fields, name);
+    if (found == bound_->fields.end())
         return {0, DataFault::fieldMissing};
-    const auto f = std::size_t(found - fields_.begin());
-    return {bound_->values[std::size_t(position_) * fields_.size() + f], DataFault::none};
+    const auto f = std::size_t(found - bound_->fields.begin());
+    return {bound_->values[std::size_t(position_) * bound_->fields.size() + f], DataFault::none};
 }
 
 } // namespace korvanta

@@ -2,41 +2,36 @@
 
 #include "table_cursor.h"
 
-#include <array>
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace korvanta {
 
-// A connection to the spring data file db1.mdb. The file is opened read-only and shared, so it
-// works on a read-only file or folder and never leaves a journal beside it. A bind reads the
-// whole table, checks it and keeps it in memory; the moves and reads that follow touch no file.
-// A table read once is read again only when the file has changed since, because reading all
-// 2901 coefficient rows through SQLite costs over a millisecond and the package screen binds
-// them on every press. Every screen opens a connection of its own, so the tables last read are
-// also kept for the next connection, which takes them when it finds the file's bytes unchanged.
-// The program reads the file from its one thread only.
+// The spring data file db1.mdb, read whole into memory. SQLite opens it read-only and shared,
+// so it works on a read-only file or folder and never leaves a journal beside it. The ten tables
+// are read at once in one read transaction, each checked on its own, so that a fault in one
+// table shows only where that table is bound. A bind reads the file again, whole, when it has
+// changed since it was read; the moves and reads that follow touch no file. The program reads
+// the file from its one thread only.
 class SpringFile : public TableCursor {
 public:
     SpringFile() = default;
     SpringFile(const SpringFile&) = delete;
     SpringFile& operator=(const SpringFile&) = delete;
 
-    // Drops any earlier connection, then connects to the file at `path`: fileMissing when it
-    // does not exist or cannot be read, notADatabase when it is not an SQLite database in
-    // rollback-journal mode.
+    // Drops what was read before, then reads the file at `path`: fileMissing when it does not
+    // exist or cannot be read, notADatabase when it is not an SQLite database in
+    // rollback-journal mode. After a fault every bind gives fileMissing until the next open.
     DataFault open(const std::string& path);
 
     // Only the ten tables of the data file can be bound. Faults: tableMissing, fieldMissing,
-    // notANumber, emptyTable, outOfOrder (in Di, or in delta for the coefficients), and
-    // notADatabase for a damaged file. After a fault there is no current row.
+    // notANumber, emptyTable, outOfOrder (in Di, or in delta for the coefficients),
+    // notADatabase for a damaged table, and those of open() when the file has changed and can
+    // no longer be read. After a fault there is no current row.
     DataFault bind(std::string_view table) override;
     void moveFirst() override;
     void moveNext() override;
@@ -45,41 +40,33 @@ public:
     FieldReading field(std::string_view name) const override;
 
 private:
-    static constexpr std::size_t tableCount = 10;
-
-    struct CloseDatabase {
-        void operator()(sqlite3* db) const;
+    struct Table {
+        std::span<const std::string_view> fields; // the key, which the rows ascend in, first
+        std::vector<double> values;               // row after row, one value per field
+        DataFault fault = DataFault::none;        // why the table cannot be bound
+        long rowCount() const { return long(values.size() / fields.size()); }
     };
-    struct FinalizeStatement {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-    struct Rows {
-        std::vector<double> values; // row after row, one value per field
-        long count = 0;
+    // Tells one state of the file from another without reading its tables: which file it is,
+    // its size, its modification time and SQLite's change counter, which every write
+    // changes, also one within a tick of the file system's clock.
+    struct Stamp {
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+        std::uint32_t changeCounter = 0;
+        bool operator==(const Stamp&) const = default;
     };
-    using Tables = std::array<std::shared_ptr<const Rows>, tableCount>; // those read and found good
-    struct Kept; // the tables last read by any connection
 
-    long rowCount() const { return bound_ ? bound_->count : 0; }
-    void close();
+    static DataFault stampOf(const std::string& path, Stamp& stamp);
+    static DataFault readTables(const std::string& path, std::vector<Table>& tables);
     DataFault catchUp();
-    DataFault read(std::size_t table);
-    Kept* keptForThisFile();
+    void close();
 
-    // Declared before the statements, so that they are finalized before the connection closes.
-    std::unique_ptr<sqlite3, CloseDatabase> db_;
-    Statement dataVersion_;
-    std::array<Statement, tableCount> statements_; // one per table, prepared on its first bind
-    std::array<bool, tableCount> present_{};       // which tables the file holds
-    Tables tables_;
-    std::optional<long long> readVersion_; // the file's version when present_ and tables_ were read
-    std::string path_;
-    std::optional<unsigned long> keptGeneration_; // of the kept tables that match this file
+    std::string path_;               // empty when no file is open
+    std::vector<Table> tables_;      // in the order of the data file's list of tables
+    std::optional<Stamp> readStamp_; // the file's, taken before tables_ were read
 
-    std::span<const std::string_view> fields_; // of the bound table; empty when none is bound
-    const Rows* bound_ = nullptr;
+    const Table* bound_ = nullptr;
     long position_ = -1; // -1 before the first row, the row count past the last
 };
 

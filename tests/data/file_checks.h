@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Every file of a folder with its size, an MD5 of its bytes and its modification time to the
@@ -23,6 +25,18 @@ inline QStringList folderSnapshot(const QString& folder) {
                        .arg(modified.time_since_epoch().count());
     }
     return entries;
+}
+
+// The file's modification time; zero when there is no such file.
+inline timespec modificationTime(const QString& path) {
+    struct stat status {};
+    return ::stat(path.toLocal8Bit().constData(), &status) == 0 ? status.st_mtim : timespec{};
+}
+
+// Sets the file's modification time, so that a change need not show in it.
+inline bool setModificationTime(const QString& path, timespec time) {
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    return ::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0) == 0;
 }
 
 // Root reads and writes past any permission bits. While one of these lives, the file system

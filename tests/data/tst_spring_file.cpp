@@ -16,6 +16,8 @@ namespace {
 enum class Content { noFile, bytes, database, crashedWrite };
 enum class Damage { none, schemaPage, tablePage, cutAfterSchema };
 enum class Access { normal, unreadableFile, readOnlyFile, readOnlyFolder };
+// What happens to a file after it was read.
+enum class Change { tablesOnly, changeCounter, modificationTime, size, replaced };
 
 // A small data file: G2RA with three springs, G3RA with one, two coefficient rows. The first
 // table made, G2RA, takes page 2 of the file.
@@ -104,6 +106,7 @@ void setMode(const QString& path, fs::perms mode) {
 Q_DECLARE_METATYPE(Content)
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Access)
+Q_DECLARE_METATYPE(Change)
 
 class SpringFileTest : public QObject {
     Q_OBJECT
@@ -120,6 +123,8 @@ private slots:
     void bindNeedsAnOpenFile();
     void bindReadsTheFileAgainAfterAChange();
     void newConnectionSeesAChangedFile();
+    void readAgainOnlyWhenTheFileChanged_data();
+    void readAgainOnlyWhenTheFileChanged();
 
 private:
     QTemporaryDir folder_;
@@ -394,8 +399,7 @@ void SpringFileTest::bindReadsTheFileAgainAfterAChange() {
     QCOMPARE(file.bind("G3RA"), DataFault::none);
 }
 
-// A new connection takes the tables an earlier one read only while the file is the same: one
-// screen must not show another's stale copy, even of a file of the same size.
+// A reader opened after a change sees the change, even when the file kept its size.
 void SpringFileTest::newConnectionSeesAChangedFile() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -415,6 +419,69 @@ void SpringFileTest::newConnectionSeesAChangedFile() {
     QCOMPARE(second.open(path.toStdString()), DataFault::none);
     QCOMPARE(second.bind("koeficijenti"), DataFault::none);
     COMPARE_EXACT(second.field("k1").value, 0.5);
+}
+
+void SpringFileTest::readAgainOnlyWhenTheFileChanged_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<DataFault>("fault"); // of each bind afterwards
+    QTest::addColumn<double>("De");       // of G2RA's first row afterwards
+
+    using enum DataFault;
+    // The tables' pages damaged behind a header, size, time and file that stay as they were.
+    QTest::newRow("only the tables: kept from the first read")
+        << Change::tablesOnly << none << 40.0;
+    QTest::newRow("the change counter alone") << Change::changeCounter << none << 41.0;
+    QTest::newRow("the modification time alone, by a nanosecond")
+        << Change::modificationTime << notADatabase << 0.0;
+    QTest::newRow("the size alone") << Change::size << notADatabase << 0.0;
+    QTest::newRow("replaced by a file of the same size") << Change::replaced << none << 41.0;
+}
+
+// The file is read whole at the open, and again only when its header, size, time or identity
+// shows a change; each row but the first changes just one of them.
+void SpringFileTest::readAgainOnlyWhenTheFileChanged() {
+    QFETCH(Change, change);
+    QFETCH(DataFault, fault);
+    QFETCH(double, De);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("db1.mdb");
+    QVERIFY(execute(path, goodScript));
+    SpringFile file;
+    QCOMPARE(file.open(path.toStdString()), DataFault::none);
+    QCOMPARE(file.bind("G2RA"), DataFault::none); // G3RA is not bound before the change
+    COMPARE_EXACT(file.field("De").value, 40.0);
+
+    const qint64 size = QFileInfo(path).size();
+    const timespec modified = modificationTime(path);
+    const QString first = R"((20.4, 40,)", changed = R"((20.4, 41,)";
+    if (change == Change::changeCounter) {
+        QVERIFY(execute(path, "UPDATE G2RA SET De = 41 WHERE rowid = 1"));
+    } else if (change == Change::replaced) {
+        QTemporaryDir other;
+        const QString replacement = other.filePath("db1.mdb");
+        QVERIFY(execute(replacement, QString(goodScript).replace(first, changed)));
+        std::error_code error;
+        fs::rename(replacement.toStdString(), path.toStdString(), error);
+        QVERIFY2(!error, error.message().c_str());
+    } else {
+        QVERIFY(overwrite(path, 4096, 3 * 4096)); // the pages of G2RA and G3RA
+    }
+    if (change == Change::size) {
+        QFile grown(path);
+        QVERIFY(grown.open(QIODevice::Append));
+        QCOMPARE(grown.write(QByteArray(4096, '\0')), 4096);
+    }
+    timespec time = modified;
+    if (change == Change::modificationTime)
+        time.tv_nsec = (time.tv_nsec + 1) % 1000000000;
+    QVERIFY(setModificationTime(path, time));
+    QCOMPARE(QFileInfo(path).size() != size, change == Change::size);
+
+    QCOMPARE(file.bind("G2RA"), fault);
+    if (fault == DataFault::none)
+        COMPARE_EXACT(file.field("De").value, De);
+    QCOMPARE(file.bind("G3RA"), fault);
 }
 
 QTEST_GUILESS_MAIN(SpringFileTest)
