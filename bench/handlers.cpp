@@ -1,6 +1,6 @@
 // How long each button of one whole pass keeps the user waiting: the whole program on the
 // offscreen platform, driven as a user drives it, one pass after another, each through fresh
-// screens that open their own connections to the data file.
+// screens that share the one reading of the data file that the first pass made.
 //
 // "handler" is the click alone (QTest::mouseClick, which runs the handler to its end); "to
 // idle" adds what the event loop then does before it would wait for the user again: painting

@@ -56,12 +56,11 @@ Typed split(std::string_view data) {
     return {method, {text(1), text(2), text(3), text(4), text(5), text(6)}};
 }
 
-// Each screen keeps its connection from its load on, across any number of presses; so do these.
+// The screens share one reading of the data file across any number of presses; so do these.
 struct DataFile {
     std::string path;
     struct stat before {};
-    SpringFile input;   // frmprvi's Data1
-    SpringFile package; // frmduzina's Data1
+    SpringFile springs;
 };
 
 DataFile& dataFile() {
@@ -88,7 +87,7 @@ void requireShowable(std::initializer_list<double> values) {
 
 // cmdgrupa_click: false when the input screen stops with a message or silently.
 bool inputScreen(Module1& m, const Typed& typed) {
-    if (chooseSpring(m, typed.texts, dataFile().input).outcome != SpringChoice::found)
+    if (chooseSpring(m, typed.texts, dataFile().springs).outcome != SpringChoice::found)
         return false;
     requireShowable({m.De, m.Di, m.t, m.L0, m.h0, m.Fn, m.tprim});
     return true;
@@ -97,7 +96,7 @@ bool inputScreen(Module1& m, const Typed& typed) {
 // Command2_Click, after a click on the method's picture.
 void packageScreen(Module1& m, const Typed& typed) {
     m.stackMethod = typed.method;
-    if (computePackage(m, typed.texts, dataFile().package).refusal != Refusal::none)
+    if (computePackage(m, typed.texts, dataFile().springs).refusal != Refusal::none)
         return;
     requireShowable({m.n, m.packLength, m.Fp, m.Fmax, m.F, m.Lp, m.sigmaOM, m.sigmaI, m.sigmaII,
                      m.sigmaIII, m.Sumax, m.Smax});
@@ -113,9 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             ? given
             : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "db1.mdb").string();
     require(stat(file.path.c_str(), &file.before) == 0, "no data file");
-    require(file.input.open(file.path) == DataFault::none &&
-                file.package.open(file.path) == DataFault::none,
-            "the data file does not open");
+    require(file.springs.open(file.path) == DataFault::none, "the data file does not open");
     return 0;
 }
 

@@ -48,7 +48,6 @@ frmduzina::frmduzina(ScreenModel& screens)
 }
 
 void frmduzina::Form_Load() {
-    data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
     for (QLineEdit* box : {Text1, Text2, Text4, Text3})
         box->setText(QString());
 }
@@ -63,8 +62,6 @@ void frmduzina::Cmdback_Click() {
 }
 
 void frmduzina::Command2_Click() {
-    if (data1Fault_ != DataFault::none)
-        data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
     const TypedTexts typed{.Lo = Text1->text().toStdString(),
                            .Lp = Text3->text().toStdString(),
                            .stroke = Text4->text().toStdString(),

@@ -2,7 +2,7 @@
 
 #include "result_fields.h"
 #include "screen_model.h"
-#include "spring_file.h"
+#include "table_cursor.h"
 
 #include <QWidget>
 
@@ -32,8 +32,7 @@ private:
     QLineEdit* Text2;
     QLineEdit* Text3;
     QLineEdit* Text4;
-    SpringFile Data1;
-    DataFault data1Fault_ = DataFault::fileMissing;
+    TableCursor& Data1 = screens_.springData(); // the data file, shared with the other screens
 };
 
 } // namespace korvanta

@@ -49,7 +49,6 @@ frmprvi::frmprvi(ScreenModel& screens)
 }
 
 void frmprvi::Form_Load() {
-    data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
     Text1->setText(QString());
     Text2->setText(QString());
 }
@@ -60,9 +59,6 @@ TypedTexts frmprvi::typedTexts() const {
 
 void frmprvi::cmdgrupa_click() {
     Module1& m = screens_.module();
-    // The file may have been put right since the screen opened.
-    if (data1Fault_ != DataFault::none)
-        data1Fault_ = Data1.open(screens_.environment().dataFile.toStdString());
     const SpringChoice choice = chooseSpring(m, typedTexts(), Data1);
     if (choice.DiRejected) {
         showMessage(this, uiText(messages::DiOutOfRange));

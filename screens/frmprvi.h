@@ -2,7 +2,7 @@
 
 #include "pass.h"
 #include "screen_model.h"
-#include "spring_file.h"
+#include "table_cursor.h"
 
 #include <QWidget>
 #include <string>
@@ -29,8 +29,7 @@ private:
     ScreenModel& screens_;
     QLineEdit* Text1;
     QLineEdit* Text2;
-    SpringFile Data1;
-    DataFault data1Fault_ = DataFault::fileMissing;
+    TableCursor& Data1 = screens_.springData(); // the data file, shared with the other screens
 };
 
 } // namespace korvanta

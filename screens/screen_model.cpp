@@ -8,7 +8,8 @@
 namespace korvanta {
 
 ScreenModel::ScreenModel(Module1& module, Environment environment)
-    : module_(module), environment_(std::move(environment)) {}
+    : module_(module), environment_(std::move(environment)),
+      springData_(environment_.dataFile.toStdString()) {}
 
 ScreenModel::~ScreenModel() {
     for (QPointer<QWidget>& form : forms_)

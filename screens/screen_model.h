@@ -2,6 +2,7 @@
 
 #include "module1.h"
 #include "result_fields.h"
+#include "spring_data.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +42,8 @@ struct Environment {
 // The screen model: each form exists at most once. Opening builds a form from its design and
 // runs its load handler; touching a closed form opens it hidden; showing makes it visible, not
 // modal, in front; closing discards it and everything written into it. After every handler and
-// every use of a close box the program ends when no form is visible.
+// every use of a close box the program ends when no form is visible. The screens that read the
+// spring data file share one reading of it, made at its first use.
 class ScreenModel : public QObject {
     Q_OBJECT
 
@@ -51,6 +53,7 @@ public:
 
     Module1& module() { return module_; }
     const Environment& environment() const { return environment_; }
+    TableCursor& springData() { return springData_; }
 
     template <class Form> Form& open() {
         QPointer<QWidget>& slot = forms_[index(Form::id)];
@@ -93,6 +96,7 @@ private:
 
     Module1& module_;
     Environment environment_;
+    SpringData springData_; // of environment_.dataFile
     std::array<QPointer<QWidget>, formCount> forms_;
     bool ended_ = false;
     bool running_ = false;
