@@ -1,7 +1,7 @@
+#include "case_table.h"
 #include "pdf_text.h"
 #include "print_report.h"
 #include "qt_printer.h"
-#include "sample_report.h"
 #include "test_scheduler.h"
 
 #include <QPrinterInfo>
@@ -9,6 +9,7 @@
 
 using namespace korvanta;
 using namespace korvanta::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,9 +23,13 @@ double lineHeight(int points) {
 // of the page, on A4 as on Letter.
 constexpr double PrintableLeft = 18, PrintableTop = 36;
 
+// The pass with a decimal comma and blanks typed around the package's texts.
+const WholePass& sample() {
+    return wholePass(u"P, decimal comma"_s);
+}
+
 LabelText sampleLabelText() {
-    const QHash<QString, QString> labels = sampleLabels();
-    return [labels](const QString& name) { return labels.value(name); };
+    return [](const QString& name) { return labelText(sample(), name); };
 }
 
 } // namespace
@@ -129,7 +134,7 @@ void CupsPrintTest::unfinishedJobPrintsNothing() {
         QtPrinter printer;
         QVERIFY(printer.setFontSize(12));
         QVERIFY(printer.setTypeface(ReportTypeface));
-        for (const QString& line : sampleReportLines().mid(0, 20))
+        for (const QString& line : sample().report.mid(0, 20))
             QVERIFY(printer.printLine(line));
         if (aborted)
             printer.abort();
@@ -173,7 +178,7 @@ void CupsPrintTest::reportArrivesWholeOnOnePage() {
     QCOMPARE(QSizeF(pdf.pageWidth, pdf.pageHeight), pageSize);
 
     // An empty line leaves no text behind, only its height.
-    const QStringList report = sampleReportLines();
+    const QStringList report = sample().report;
     QStringList expected, got;
     QList<int> lineNumbers;
     for (int n = 1; n <= report.size(); ++n)

@@ -1,7 +1,7 @@
+#include "case_table.h"
 #include "cups_queue.h"
 #include "frmizvestaj.h"
 #include "pdf_text.h"
-#include "print_report.h"
 #include "program.h"
 #include "qt_printer.h"
 #include "scheduler_process.h"
@@ -160,10 +160,9 @@ void PrinterFaultsTest::faultThenRepair() {
                 qWarning("could not break the printer: %s", qPrintable(error_));
         });
     };
-    program.toInput();
-    program.toDimensions("70", "9");
-    program.toPackage("Picture3");
-    program.toResults("40", "38", "3", "2.6");
+    const WholePass& row = wholePass("GP, group 3, 2.6 segments round to 3");
+    program.makePass(row);
+    QCOMPARE(program.messages.take(), QStringList{});
     QVERIFY(!QTest::currentTestFailed());
     QHash<QString, QString> texts;
     for (const QLabel* label : program.form("frmizvestaj")->findChildren<QLabel*>())
@@ -208,12 +207,8 @@ void PrinterFaultsTest::faultThenRepair() {
     QCOMPARE(failedPrint, heldJob ? QStringList{"canceled"} : QStringList{});
     QCOMPARE(retry, QStringList{"completed"});
 
-    QStringList expected; // the report's lines that carry text, from the texts on screen
-    for (const ReportLine& line : reportTemplate()) {
-        const QString text = composeLine(line, [&](const QString& name) { return texts[name]; });
-        if (!text.isEmpty())
-            expected << text;
-    }
+    QStringList expected = row.report; // an empty line leaves no text behind
+    expected.removeAll(QString());
     const PdfContents pdf = readPdfText(cups_.outputOf(queue));
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QStringList printed;
