@@ -2,7 +2,6 @@
 #include "exact_compare.h"
 #include "lookup.h"
 #include "spring_file.h"
-#include "standard_formulas.h"
 
 #include <QtTest>
 
@@ -122,26 +121,48 @@ void Db1LookupTest::belowFirstRow() {
 
 void Db1LookupTest::coefficients_data() {
     QTest::addColumn<double>("delta");
-    QTest::addColumn<double>("rowDelta"); // the delta of the row that must be found
-    QTest::newRow("40/20.4 = 1.96078: the 1.961 row") << 40 / 20.4 << 1.961;
-    QTest::newRow("a row's own delta") << 2.0 << 2.0;
-    QTest::newRow("just above a row: the next") << 2.0000001 << 2.001;
-    QTest::newRow("1951/1000 finds its own row") << 1951 / 1000.0 << 1.951;
-    QTest::newRow("below the first row: the first") << 1.05 << 1.1;
-    QTest::newRow("the last row") << 4.0 << 4.0;
+    // The coefficients of the row that must be found: the published values to six decimals, or
+    // worked out from the standard's formulas to twelve significant digits in 30-digit
+    // arithmetic.
+    QTest::addColumn<double>("k1");
+    QTest::addColumn<double>("k2");
+    QTest::addColumn<double>("k3");
+    QTest::addColumn<double>("k5");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("40/20.4 = 1.96078: the 1.961 row")
+        << 40 / 20.4 << 0.686190447094 << 1.21085266647 << 1.36265677567 << -1.51446088487 << 1e-11;
+    QTest::newRow("a row's own delta: 2.0, as published")
+        << 2.0 << 0.694333 << 1.219777 << 1.377672 << -1.535567 << 1e-6;
+    QTest::newRow("just above a row: the next, 2.001")
+        << 2.0000001 << 0.694534398861 << 1.22000514282 << 1.37805614612 << -1.53610714942 << 1e-11;
+    QTest::newRow("just below a row: that row, 1.9 as published")
+        << 1.8999999 << 0.672212 << 1.196726 << 1.338991 << -1.481257 << 1e-6;
+    QTest::newRow("1951/1000 finds its own row") << 1951 / 1000.0 << 0.684006296826 << 1.20855098503
+                                                 << 1.35879238702 << -1.509033789 << 1e-11;
+    QTest::newRow("below the first row: the first, 1.1")
+        << 1.05 << 0.165631319503 << 0.986004716756 << 1.00191780197 << -1.01783088719 << 1e-11;
+    QTest::newRow("the last row, 4.0")
+        << 4.0 << 0.799428545275 << 1.60366917274 << 2.06650842418 << -2.52934767563 << 1e-11;
 }
 
 // Neighbouring rows differ by about 2e-4 in k1, so the values tell which row was found.
 void Db1LookupTest::coefficients() {
     QFETCH(double, delta);
-    QFETCH(double, rowDelta);
+    QFETCH(double, k1);
+    QFETCH(double, k2);
+    QFETCH(double, k3);
+    QFETCH(double, k5);
+    QFETCH(double, tolerance);
     const CoefficientResult result = lookupCoefficients(file_, delta);
     QCOMPARE(result.refusal, Refusal::none);
-    const StandardCoefficients expected = standardCoefficients(rowDelta);
-    QVERIFY(std::abs(result.k.k1 - expected.k1) < 1e-12);
-    QVERIFY(std::abs(result.k.k2 - expected.k2) < 1e-12);
-    QVERIFY(std::abs(result.k.k3 - expected.k3) < 1e-12);
-    QVERIFY(std::abs(result.k.k5 - expected.k5) < 1e-12);
+    QVERIFY2(std::abs(result.k.k1 - k1) < tolerance,
+             qPrintable(QString::number(result.k.k1, 'g', 15)));
+    QVERIFY2(std::abs(result.k.k2 - k2) < tolerance,
+             qPrintable(QString::number(result.k.k2, 'g', 15)));
+    QVERIFY2(std::abs(result.k.k3 - k3) < tolerance,
+             qPrintable(QString::number(result.k.k3, 'g', 15)));
+    QVERIFY2(std::abs(result.k.k5 - k5) < tolerance,
+             qPrintable(QString::number(result.k.k5, 'g', 15)));
 }
 
 void Db1LookupTest::beyondLastCoefficient() {
