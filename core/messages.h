@@ -13,6 +13,10 @@ inline constexpr std::string_view tOutOfRange =
     "Za zadate vrednosti ne postoje podaci. Ponovite unos";
 inline constexpr std::string_view noGroup =
     "Nije dobro uneta vrednost za debljinu opruge t.Ponovite unos";
+// Where the input screen ends its action silently on an empty box, a front end without a
+// screen to stay on names the empty value.
+inline constexpr std::string_view DiEmpty = "Nije unet približan unutrašnji prečnik opruge Di.";
+inline constexpr std::string_view tEmpty = "Nije uneta približna debljina opruge t.";
 inline constexpr std::string_view noSpring = "Za zadate vrednosti ne postoje podaci. Ponovite unos";
 inline constexpr std::string_view dataFile =
     "Datoteka sa podacima db1.mdb ne postoji ili je oštećena.";

@@ -1,0 +1,126 @@
+#include "arguments.h"
+
+#include "json_writer.h"
+#include "utf8.h"
+
+#include <limits>
+#include <vector>
+
+namespace korvanta::calc {
+
+namespace {
+
+Arguments usage(std::string error) {
+    Arguments arguments;
+    arguments.usageError = std::move(error);
+    return arguments;
+}
+
+} // namespace
+
+std::string_view usageText() {
+    return R"(Usage: korvanta-calc [--data FILE] [--json] DI T METHOD LO LP STROKE [SEGMENTS]
+       korvanta-calc [--data FILE] --csv FILE
+Designs a package of disc springs by DIN 2073 exactly as the KORVANTA wizard does: the texts
+are read as the wizard reads what is typed into its boxes.
+
+  DI, T             approximate inner diameter and thickness of the spring, in mm
+  METHOD            how the springs are stacked: T, P or GP
+  LO, LP, STROKE    package length, length prestressed and stroke, in mm
+  SEGMENTS          the number of segments, for GP only
+
+By default prints the 46 lines of the printed report for the design.
+  --json            prints the results screen's fields as JSON instead
+  --csv FILE        runs every design of a CSV file ("-" for standard input) whose header
+                    names the columns Di,t,method,Lo,Lp,stroke[,segments], and writes a CSV of
+                    the outcomes: the input columns, status, message and every field
+  --data FILE       reads this spring data file instead of the db1.mdb beside the program
+  --help            shows this text
+  --version         shows the version
+
+Exit status: 0 when every design was computed, 1 when one was refused (its message on
+standard error, or in the JSON or CSV), 2 for a wrong command line, a data file that cannot
+be read or a malformed CSV.
+)";
+}
+
+Arguments parseArguments(std::span<const char* const> arguments) {
+    Arguments parsed;
+    bool json = false;
+    std::optional<std::string> csv;
+    std::vector<std::string_view> typed;
+    bool optionsEnded = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
+        if (optionsEnded || !argument.starts_with("--")) {
+            if (checkText(argument, std::numeric_limits<std::size_t>::max()).result !=
+                TextCheck::fine)
+                return usage("argument " + std::to_string(k + 1) + " is not valid UTF-8");
+            typed.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "--version") {
+            Arguments shown;
+            shown.mode = argument == "--help" ? Arguments::help : Arguments::version;
+            return shown;
+        }
+        if (argument == "--json") {
+            if (json)
+                return usage("--json given twice");
+            json = true;
+            continue;
+        }
+        // The options that take a value: "--csv FILE" or "--csv=FILE".
+        const std::string_view name = argument.substr(0, argument.find('='));
+        std::optional<std::string>* value = name == "--csv"    ? &csv
+                                            : name == "--data" ? &parsed.dataFile
+                                                               : nullptr;
+        if (!value)
+            return usage("unknown option " + std::string(name));
+        if (value->has_value())
+            return usage(std::string(name) + " given twice");
+        if (name.size() < argument.size()) {
+            *value = std::string(argument.substr(name.size() + 1));
+        } else if (k + 1 < arguments.size()) {
+            *value = std::string(arguments[++k]);
+        } else {
+            return usage(std::string(name) + " needs a file");
+        }
+        if ((*value)->empty())
+            return usage(std::string(name) + " needs a file");
+    }
+
+    if (csv) {
+        if (json)
+            return usage("--csv and --json cannot be combined");
+        if (!typed.empty())
+            return usage("--csv takes no design on the command line");
+        parsed.mode = Arguments::csv;
+        parsed.csvFile = *csv;
+        return parsed;
+    }
+    if (typed.size() < 6 || typed.size() > 7)
+        return usage("a design is DI T METHOD LO LP STROKE [SEGMENTS], " +
+                     std::to_string(typed.size()) + " given");
+    const std::optional<StackMethod> method = methodOfCode(typed[2]);
+    if (!method)
+        return usage("METHOD is T, P or GP, not " + jsonString(typed[2]));
+    const auto info = methodInfo(*method);
+    if (typed.size() == 7 && !info->segmentsAsked)
+        return usage("SEGMENTS is read for GP only");
+    parsed.mode = json ? Arguments::json : Arguments::report;
+    parsed.design = {.typed = {.Di = std::string(typed[0]),
+                               .t = std::string(typed[1]),
+                               .Lo = std::string(typed[3]),
+                               .Lp = std::string(typed[4]),
+                               .stroke = std::string(typed[5]),
+                               .segments = typed.size() == 7 ? std::string(typed[6]) : ""},
+                     .method = *method};
+    return parsed;
+}
+
+} // namespace korvanta::calc

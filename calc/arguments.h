@@ -1,0 +1,35 @@
+#pragma once
+
+#include "design.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace korvanta::calc {
+
+// What the command line asks for.
+struct Arguments {
+    enum Mode {
+        report,  // one design, its report on standard output
+        json,    // one design, its outcome as JSON
+        csv,     // a CSV of designs
+        help,    // the usage text
+        version, // the version line
+    };
+    Mode mode = report;
+    Design design;                       // report and json
+    std::string csvFile;                 // csv: a file, or "-" for standard input
+    std::optional<std::string> dataFile; // --data
+    std::string usageError;              // what is wrong with the command line, if anything
+};
+
+// Reads the arguments after the program's name. Options begin with "--" and may stand
+// anywhere before a "--" that ends them; everything else, a negative number too, is a typed
+// text, taken byte for byte.
+Arguments parseArguments(std::span<const char* const> arguments);
+
+// The usage text of --help.
+std::string_view usageText();
+
+} // namespace korvanta::calc

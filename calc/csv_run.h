@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data_file.h"
+#include "streams.h"
+
+#include <string>
+#include <string_view>
+
+namespace korvanta::calc {
+
+struct RunEnd {
+    int exitStatus = 0; // 0 all computed, 1 some refused, 2 the run stopped at a fault
+    std::string fault;  // a line that says where and why it stopped
+};
+
+// Runs every design of a CSV of designs (a header naming the columns Di, t, method, Lo, Lp,
+// stroke and optionally segments, in any order) and writes a CSV of outcomes: the input
+// columns, status, message, then the text of every field of the results screen. Each row
+// is written whole before the next is read; the run stops at the first row that cannot be
+// read or whose design the data file cannot serve, with nothing of that row written.
+// `inputName` names the input in faults.
+RunEnd runCsv(ByteSource& input, std::string_view inputName, Output& output, DataFile& data,
+              std::string_view decimalSeparator);
+
+} // namespace korvanta::calc

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvanta::calc {
+
+// Appends one CSV field: in double quotes, with its quotes doubled, when it holds a comma, a
+// quote or a line break; as it is otherwise.
+void appendCsvField(std::string& out, std::string_view field);
+
+} // namespace korvanta::calc

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "spring_file.h"
+#include "table_snapshot.h"
+
+#include <string>
+#include <string_view>
+
+namespace korvanta::calc {
+
+// The spring data file the tool reads, read-only as the program reads its own.
+class DataFile {
+public:
+    // db1.mdb in the folder of this executable, symbolic links resolved: where the program
+    // keeps its own.
+    static std::string besideProgram();
+
+    // Opens the file at `path`; empty when it opened, otherwise a line that says which file
+    // and what is wrong with it.
+    std::string open(const std::string& path);
+
+    // Each table as it was when first read.
+    TableCursor& cursor() { return snapshot_; }
+
+    // A line that says what is wrong with the file, found while reading `table`.
+    std::string describe(DataFault fault, std::string_view table) const;
+
+private:
+    SpringFile file_;
+    TableSnapshot snapshot_{file_};
+    std::string path_;
+};
+
+} // namespace korvanta::calc

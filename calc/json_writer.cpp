@@ -1,0 +1,52 @@
+#include "json_writer.h"
+
+#include "result_fields.h"
+
+namespace korvanta::calc {
+
+void appendJsonString(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string outcomeJson(const Design& design, const Outcome& outcome,
+                        std::string_view decimalSeparator) {
+    std::string json;
+    if (outcome.status != Outcome::computed) {
+        json += R"({"status": "refused", "message": )";
+        appendJsonString(json, outcome.message);
+        json += "}\n";
+        return json;
+    }
+    json += R"({"status": "ok", "fields": {)";
+    const Pass pass = passOf(design, outcome);
+    const char* separator = "";
+    for (const ResultField& field : resultFields()) {
+        json += separator;
+        separator = ", ";
+        appendJsonString(json, field.id);
+        json += R"(: {"caption": )";
+        appendJsonString(json, field.caption);
+        json += R"(, "text": )";
+        appendJsonString(json, fieldText(field, pass, decimalSeparator));
+        json += '}';
+    }
+    json += "}}\n";
+    return json;
+}
+
+} // namespace korvanta::calc

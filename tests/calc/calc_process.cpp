@@ -1,0 +1,77 @@
+#include "calc_process.h"
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+
+QString calcProgram() {
+    return QCoreApplication::applicationDirPath() + "/korvanta-calc";
+}
+
+void startCalc(QProcess& process, const QStringList& arguments, const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
+    process.start(calcProgram(), arguments);
+}
+
+CalcRun runCalc(const QStringList& arguments, const QByteArray& input, const QString& locale) {
+    QProcess process;
+    startCalc(process, arguments, locale);
+    CalcRun run;
+    if (!process.waitForStarted(10000)) {
+        run.failure = calcProgram() + " did not start: " + process.errorString();
+        return run;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        run.failure = "korvanta-calc crashed or did not end within 60 s";
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QList<QStringList> parseCsv(const QByteArray& csv) {
+    QList<QStringList> rows;
+    QStringList row;
+    QByteArray field;
+    bool quoted = false;
+    for (qsizetype k = 0; k < csv.size(); ++k) {
+        const char c = csv[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < csv.size() && csv[k + 1] == '"') {
+                field += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',' || c == '\n') {
+            row << QString::fromUtf8(field);
+            field.clear();
+            if (c == '\n')
+                rows << std::exchange(row, {});
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << QString::fromUtf8(field));
+    return rows;
+}
+
+QString localeForSeparator(const QString& separator) {
+    if (separator == ".")
+        return "C.UTF-8";
+    if (separator == ",")
+        return "sr_RS.UTF-8";
+    return {};
+}

@@ -1,0 +1,701 @@
+#include "calc_process.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sqlite3.h>
+
+// korvanta-calc as a user runs it: one design as the report or as JSON, a CSV of designs, its
+// refusals, its faults and its command line. The whole passes are those computed by hand for
+// the screens' tests from the real data file (G2RA at Di 20.4: De 40, t 2.25, L0 3.15, h0 0.9,
+// Fn 6.5 kN, coefficients of the 1.961 row; G3RA at Di 64: De 125, t 8, t' 7.5, L0 10.6,
+// h0 2.6).
+class CalcTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholePass_data();
+    void wholePass();
+    void report();
+    void refusal_data();
+    void refusal();
+    void commandLine_data();
+    void commandLine();
+    void invalidUtf8Argument();
+    void badDataFile_data();
+    void badDataFile();
+    void csvQuoting();
+    void csvColumnOrderAndMissingSegments();
+    void csvRefusedRowAmongGood();
+    void csvAccepted_data();
+    void csvAccepted();
+    void csvMalformed_data();
+    void csvMalformed();
+    void csvDataFileFailsMidway();
+    void outputCannotBeWritten();
+    void csvRoundTrip();
+};
+
+using Fields = QMap<QString, QString>;
+
+namespace {
+
+const QString DiEmpty = "Nije unet približan unutrašnji prečnik opruge Di.";
+const QString tEmpty = "Nije uneta približna debljina opruge t.";
+const QString DiOutOfRange = " Za zadate vrednosti ne postoje podaci. Ponovite unos";
+const QString tOutOfRange = "Za zadate vrednosti ne postoje podaci. Ponovite unos";
+const QString noGroup = "Nije dobro uneta vrednost za debljinu opruge t.Ponovite unos";
+const QString noSpringFits =
+    "Za zadatu dužinu paketa Lo u paket ne staje nijedna opruga. Ponovite unos";
+const QString badSegments = "Nije dobro unet broj segmenata i. Ponovite unos";
+
+// clang-format off
+// The field identifiers in the results screen's order, as other programs read them.
+const QStringList fieldIds{
+    "DiTyped", "tTyped", "LoTyped", "LpRead", "strokeTyped", "i", "De", "DiSpring", "tSpring",
+    "L0", "h0", "Fn", "stackMethod", "n", "packLength", "group", "series", "tprim", "Fp", "Fmax",
+    "F", "Sumax", "sigmaOM", "sigmaI", "sigmaII", "sigmaIII", "Smax"};
+
+// The T pass: Di 20.4, t 2, Lo 30, Lp 29, stroke 2.
+const QStringList passT{"20.4", "2", "T", "30", "29", "2"};
+const Fields fieldsT{
+    {"DiTyped", "20.4"}, {"tTyped", "2"}, {"LoTyped", "30"}, {"LpRead", "29"},
+    {"strokeTyped", "2"}, {"i", "9"}, {"De", "40"}, {"DiSpring", "20.4"}, {"tSpring", "2.25"},
+    {"L0", "3.15"}, {"h0", "0.9"}, {"Fn", "6.5"}, {"stackMethod", "T"}, {"n", "9"},
+    {"packLength", "28.35"}, {"group", "2"}, {"series", "A"}, {"tprim", ""}, {"Fp", "10.87"},
+    {"Fmax", "51.92"}, {"F", "51.92"}, {"Sumax", "3"}, {"sigmaOM", "631.87"},
+    {"sigmaI", "1183.74"}, {"sigmaII", "618.68"}, {"sigmaIII", "279.4"}, {"Smax", "0.33"}};
+// clang-format on
+
+Fields jsonFields(const QByteArray& json) {
+    Fields fields;
+    const QJsonObject all = QJsonDocument::fromJson(json).object()["fields"].toObject();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        fields.insert(it.key(), it.value().toObject()["text"].toString());
+    return fields;
+}
+
+#define RUN(run) QVERIFY2((run).failure.isEmpty(), qPrintable((run).failure))
+
+// The message korvanta-calc gives for a fault: one line on standard error.
+#define FAULT_LINE(run, text)                                                                      \
+    do {                                                                                           \
+        QCOMPARE(QString::fromUtf8((run).err), "korvanta-calc: " + QString(text) + "\n");          \
+        QCOMPARE((run).exitCode, 2);                                                               \
+    } while (false)
+
+QString sp(int n) {
+    return QString(n, ' ');
+}
+
+// A copy of the build's data file in `folder`, changed by the SQL statements.
+QString changedDataFile(const QString& folder, const QStringList& statements) {
+    const QString path = folder + "/changed.mdb";
+    QFile::remove(path);
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/db1.mdb", path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
+    for (const QString& statement : statements)
+        ok = ok && sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
+                       SQLITE_OK;
+    sqlite3_close(db);
+    return ok ? path : QString();
+}
+
+const QByteArray header = "Di,t,method,Lo,Lp,stroke,segments\n";
+// The output's columns after the input's.
+const QString outputTail = "status,message," + fieldIds.join(',');
+
+} // namespace
+
+void CalcTest::wholePass_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("typed"); // Di, t, method, Lo, Lp, stroke[, segments]
+    QTest::addColumn<Fields>("fields");
+
+    QTest::newRow("T") << "C.UTF-8" << passT << fieldsT;
+    // A decimal comma in the user's settings: typed texts as typed, Lp read back as a number.
+    // clang-format off
+    QTest::newRow("P, decimal comma")
+        << "sr_RS.UTF-8" << QStringList{"22,5", "2", "P", "30.50", "29.70", " 1.234 "}
+        << Fields{{"DiTyped", "22,5"}, {"tTyped", "2"}, {"LoTyped", "30.50"}, {"LpRead", "29,7"},
+                  {"strokeTyped", " 1.234 "}, {"i", "1"}, {"De", "40"}, {"DiSpring", "20,4"},
+                  {"tSpring", "2,25"}, {"L0", "3,15"}, {"h0", "0,9"}, {"Fn", "6,5"},
+                  {"stackMethod", "P"}, {"n", "13"}, {"packLength", "30,15"}, {"group", "2"},
+                  {"series", "A"}, {"tprim", ""}, {"Fp", "8,85"}, {"Fmax", "31,72"},
+                  {"F", "2,44"}, {"Sumax", "2,034"}, {"sigmaOM", "3894,66"},
+                  {"sigmaI", "5277,55"}, {"sigmaII", "5831,95"}, {"sigmaIII", "3009,74"},
+                  {"Smax", "2,034"}};
+    QTest::newRow("GP, group 3")
+        << "C.UTF-8" << QStringList{"70", "9", "GP", "40", "38", "3", "2.6"}
+        << Fields{{"DiTyped", "70"}, {"tTyped", "9"}, {"LoTyped", "40"}, {"LpRead", "38"},
+                  {"strokeTyped", "3"}, {"i", "3"}, {"De", "125"}, {"DiSpring", "64"},
+                  {"tSpring", "8"}, {"L0", "10.6"}, {"h0", "2.6"}, {"Fn", "85.926"},
+                  {"stackMethod", "GP"}, {"n", "2"}, {"packLength", "55.8"}, {"group", "3"},
+                  {"series", "A"}, {"tprim", "7.5"}, {"Fp", "102.61"}, {"Fmax", "354.4"},
+                  {"F", "177.2"}, {"Sumax", "5"}, {"sigmaOM", "1159.84"}, {"sigmaI", "2001.72"},
+                  {"sigmaII", "1300.17"}, {"sigmaIII", "620.92"}, {"Smax", "1.66"}};
+    // clang-format on
+}
+
+// --json gives every field of the results screen, in its order, with its caption.
+void CalcTest::wholePass() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, typed);
+    QFETCH(Fields, fields);
+    const CalcRun run = runCalc(QStringList{"--json"} + typed, {}, locale);
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.endsWith("}\n") && run.out.count('\n') == 1, run.out.constData());
+    const QJsonObject outcome = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(outcome["status"].toString(), QString("ok"));
+    QCOMPARE(outcome["fields"].toObject().keys().size(), fieldIds.size());
+    QCOMPARE(jsonFields(run.out), fields);
+    // The object keeps the field table's order.
+    qsizetype at = 0;
+    for (const QString& id : fieldIds) {
+        const qsizetype found = run.out.indexOf("\"" + id.toUtf8() + "\": {", at);
+        QVERIFY2(found > at, qPrintable(id + " out of order"));
+        at = found;
+    }
+    QCOMPARE(outcome["fields"].toObject()["Sumax"].toObject()["caption"].toString(),
+             QString("Maksimalno skraćenje paketa Sumax [mm]:"));
+    QCOMPARE(outcome["fields"].toObject()["De"].toObject()["caption"].toString(),
+             QString("Spoljašnji prečnik opruge De [mm]:"));
+}
+
+// The 46 lines of the printed report for the T pass, nothing else on standard output.
+void CalcTest::report() {
+    const QStringList expected{
+        "",
+        "",
+        sp(30) + "PROGRAM ZA MELVORIN",
+        sp(18) + "TRAVELSKA - ODRALINA",
+        sp(77) + "Autor  Halvorek",
+        "",
+        "",
+        sp(45) + "ULAZNI PODACI",
+        "",
+        "",
+        sp(33) + "Približan spoljašnj prečnik opruge De [mm]:" + sp(13) + "20.4",
+        sp(33) + "Približna debljina opruge t [mm:" + sp(29) + "2",
+        sp(33) + "Približna dužina paketa Lo [mm]:" + sp(32) + "30",
+        sp(34) + "Dužina paketa u prednapregnutom stanju Lp [mm]" + sp(9) + "29",
+        sp(33) + "Broj podsegmenata paketa i:" + sp(32) + "9",
+        sp(33) + "Maksimalni hod paketa opruga [mm]:" + sp(25) + "2",
+        "",
+        "",
+        sp(33) + "DIMENZIJE OPRUGE I PAKETA",
+        "",
+        "",
+        sp(33) + "Opruga pripada grupi:" + sp(6) + "2",
+        sp(33) + "Opruga pripada redu:" + sp(6) + "A",
+        sp(33) + "Spoljašnji prečnik opruge De [mm]:40",
+        sp(33) + "Unutrašnji  prečnik opruge Di [mm]:20.4",
+        sp(33) + "Debljina opruge t [mm]:" + sp(6) + "2.25",
+        sp(33) + "Visina opruge lo [mm]:" + sp(6) + "3.15",
+        sp(33) + "Visina ho [mm]:" + sp(6) + "0.9",
+        sp(33) + "Maksimalna sila u opruzi Fn [kN]:6.5",
+        sp(33) + "Način pakovanja opruga u paket:T",
+        sp(33) + "Broj opruga u podsegmentu:9",
+        sp(33) + "Stvarna dužina paketa [mm]:28.35",
+        "",
+        sp(40) + "OPTERECENJE PAKETA OPRUGA",
+        "",
+        "",
+        sp(33) + "Sila prednaprezanja paketa Fp [kN]:" + sp(15) + "10.87",
+        sp(33) + "Maksimalna sila u paketu Fmax [kN]:" + sp(15) + "51.92",
+        sp(33) + "Maksimalna sila u jednoj opruzi F [kN]" + sp(6) + "51.92",
+        sp(33) + "Maksimalno skraćenje paketa Sumax [mm]:3",
+        sp(33) + "Napon u tački OM sigma [N/mm2]:" + sp(15) + "631.87",
+        sp(33) + "Napon u tački I sigma I [N/mm2]:" + sp(15) + "1183.74",
+        sp(33) + "Napon u tački II sigma II [N/mm2]:" + sp(15) + "618.68",
+        sp(33) + "Napon u tački III sigma III  [N/mm2]:" + sp(15) + "279.4",
+        sp(33) + "Maksimalno skraćenje paketa Sumax [mm]:3",
+        sp(33) + "Maksimalno skraćenje jedne opruge Smax[mm]:0.33",
+    };
+    const CalcRun run = runCalc(passT);
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.out), expected.join('\n') + '\n');
+
+    // Blanks typed after the stroke end its line; they are not printed.
+    const CalcRun blanks = runCalc({"20.4", "2", "T", "30", "29", "2  "});
+    RUN(blanks);
+    QCOMPARE(QString::fromUtf8(blanks.out).split('\n').value(15), expected[15]);
+}
+
+void CalcTest::refusal_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+    const auto design = [](QString Di, QString t) {
+        return QStringList{Di, t, "T", "30", "29", "2"};
+    };
+    QTest::newRow("empty Di") << design("", "2") << DiEmpty;
+    // The input screen ends at the empty Di before it looks at t.
+    QTest::newRow("empty Di, t out of range") << design("", "99") << DiEmpty;
+    QTest::newRow("empty t") << design("20.4", "") << tEmpty;
+    QTest::newRow("Di out of range, t empty")
+        << design("127.01", "") << DiOutOfRange + '\n' + tEmpty;
+    QTest::newRow("Di below range") << design("4.19", "2") << DiOutOfRange;
+    QTest::newRow("t above range") << design("20.4", "14.5") << tOutOfRange;
+    QTest::newRow("both out of range, Di first")
+        << design("200", "20") << DiOutOfRange + '\n' + tOutOfRange;
+    QTest::newRow("a blank reads as 0") << design(" ", "2") << DiOutOfRange;
+    QTest::newRow("no group") << design("11", "3") << noGroup;
+    QTest::newRow("no spring fits") << QStringList{"20.4", "2", "T", "3", "2", "2"} << noSpringFits;
+    QTest::newRow("GP without segments")
+        << QStringList{"70", "9", "GP", "40", "38", "3"} << badSegments;
+    QTest::newRow("GP, segments round to 0")
+        << QStringList{"70", "9", "GP", "40", "38", "3", "0.5"} << badSegments;
+}
+
+// A refused design: the screen's message on standard error and nothing on standard output, or
+// with --json the refusal object; exit status 1.
+void CalcTest::refusal() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    const CalcRun report = runCalc(QStringList{"--"} + typed);
+    RUN(report);
+    QCOMPARE(QString::fromUtf8(report.err), message + '\n');
+    QCOMPARE(report.out, QByteArray());
+    QCOMPARE(report.exitCode, 1);
+
+    const CalcRun json = runCalc(QStringList{"--json", "--"} + typed);
+    RUN(json);
+    QCOMPARE(json.err, QByteArray());
+    QCOMPARE(json.exitCode, 1);
+    QJsonParseError error;
+    const QJsonObject refused = QJsonDocument::fromJson(json.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(refused.keys(), QStringList({"message", "status"}));
+    QCOMPARE(refused["status"].toString(), QString("refused"));
+    QCOMPARE(refused["message"].toString(), message);
+    // A line break in the message is escaped as a control character.
+    QCOMPARE(json.out.contains("\\u000a"), message.contains('\n'));
+}
+
+void CalcTest::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the beginning of standard output
+    QTest::addColumn<QString>("err"); // the message on standard error, before the hint
+
+    const QString hint = " (korvanta-calc --help shows the usage)";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "korvanta-calc 1.0.0\n"
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "Usage: korvanta-calc [--data FILE] [--json] DI T METHOD"
+                          << "";
+    QTest::newRow("a negative number is a typed text")
+        << QStringList{"--json", "20.4", "2", "T", "-5", "29", "2"} << 0
+        << R"({"status": "ok", "fields": {"DiTyped": )"
+        << "";
+    QTest::newRow("nothing") << QStringList{} << 2 << ""
+                             << "a design is DI T METHOD LO LP STROKE [SEGMENTS], 0 given" + hint;
+    QTest::newRow("five values") << passT.mid(0, 5) << 2 << ""
+                                 << "a design is DI T METHOD LO LP STROKE [SEGMENTS], 5 given" +
+                                        hint;
+    QTest::newRow("eight values") << passT + QStringList{"2", "3"} << 2 << ""
+                                  << "a design is DI T METHOD LO LP STROKE [SEGMENTS], 8 given" +
+                                         hint;
+    QTest::newRow("method in lower case")
+        << QStringList{"20.4", "2", "t", "30", "29", "2"} << 2 << ""
+        << "METHOD is T, P or GP, not \"t\"" + hint;
+    QTest::newRow("segments for T") << passT + QStringList{"2"} << 2 << ""
+                                    << "SEGMENTS is read for GP only" + hint;
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} + passT << 2 << ""
+                                    << "unknown option --frobnicate" + hint;
+    QTest::newRow("json twice") << QStringList{"--json", "--json"} + passT << 2 << ""
+                                << "--json given twice" + hint;
+    QTest::newRow("data without a file") << passT + QStringList{"--data"} << 2 << ""
+                                         << "--data needs a file" + hint;
+    QTest::newRow("csv with a design") << QStringList{"--csv", "-"} + passT << 2 << ""
+                                       << "--csv takes no design on the command line" + hint;
+    QTest::newRow("csv and json") << QStringList{"--csv=-", "--json"} << 2 << ""
+                                  << "--csv and --json cannot be combined" + hint;
+    QTest::newRow("csv file missing") << QStringList{"--csv", "/nonexistent/designs.csv"} << 2 << ""
+                                      << "/nonexistent/designs.csv: No such file or directory";
+}
+
+void CalcTest::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const CalcRun run = runCalc(arguments);
+    RUN(run);
+    if (out.isEmpty())
+        QCOMPARE(run.out, QByteArray());
+    else
+        QVERIFY2(QString::fromUtf8(run.out).startsWith(out), run.out.constData());
+    QCOMPARE(QString::fromUtf8(run.err),
+             err.isEmpty() ? QString() : "korvanta-calc: " + err + '\n');
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+// Typed texts are UTF-8, as the screens' boxes hold them.
+void CalcTest::invalidUtf8Argument() {
+    QProcess shell;
+    shell.start("sh", {"-c", R"sh(exec "$0" "$(printf '2\377')" 2 T 30 29 2)sh", calcProgram()});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()),
+             "korvanta-calc: argument 1 is not valid UTF-8 (korvanta-calc --help shows the "
+             "usage)\n");
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray());
+    QCOMPARE(shell.exitCode(), 2);
+}
+
+void CalcTest::badDataFile_data() {
+    QTest::addColumn<QString>("content"); // "missing", "bytes" or SQL run on a copy
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("fault"); // after "data file PATH: "; empty: computed
+
+    QTest::newRow("missing") << "missing" << passT << "not found";
+    QTest::newRow("not a database")
+        << "bytes" << passT << "is not a spring data file, or is damaged";
+    QTest::newRow("dimension table missing")
+        << "DROP TABLE G2RA" << passT << "table G2RA is missing";
+    QTest::newRow("another spring's table missing")
+        << "DROP TABLE G2RA" << QStringList{"70", "9", "P", "40", "38", "3"} << "";
+    QTest::newRow("coefficients missing")
+        << "DROP TABLE koeficijenti" << passT << "table koeficijenti is missing";
+    QTest::newRow("a field that is not a number")
+        << "UPDATE G2RA SET h0 = 'x' WHERE Di = 20.4" << passT
+        << "table G2RA holds a field that is not a number";
+    QTest::newRow("a spring of no height") << "UPDATE G2RA SET L0 = 0 WHERE Di = 20.4" << passT
+                                           << "table G2RA holds a value the calculation cannot use";
+}
+
+// A data file that cannot serve the design is a fault of the file, exit status 2, not a
+// refusal of the design.
+void CalcTest::badDataFile() {
+    QFETCH(QString, content);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath("db1.mdb");
+    if (content == "bytes") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    } else if (content != "missing") {
+        path = changedDataFile(folder.path(), {content});
+        QVERIFY2(!path.isEmpty(), "the changed data file could not be made");
+    }
+    for (const QStringList& mode : {QStringList{}, QStringList{"--json"}}) {
+        const CalcRun run = runCalc(mode + QStringList{"--data", path} + typed);
+        RUN(run);
+        if (fault.isEmpty()) {
+            QCOMPARE(run.err, QByteArray());
+            QCOMPARE(run.exitCode, 0);
+            continue;
+        }
+        QCOMPARE(run.out, QByteArray());
+        FAULT_LINE(run, "data file " + path + ": " + fault);
+    }
+}
+
+// Quoted fields as RFC 4180 has them: a decimal comma inside quotes is read as the screens read
+// it (12,5 as 12), a doubled quote is one quote, a line break is part of the field; the output
+// quotes them again, and the numbers written with a decimal comma.
+void CalcTest::csvQuoting() {
+    const QByteArray input = header + "\"22,5\",2,P,\"30\nmm\",29.70,\"1\"\"x\",\n";
+    const CalcRun run = runCalc({"--csv", "-"}, input, "sr_RS.UTF-8");
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("\n\"22,5\",2,P,\"30\nmm\",29.70,\"1\"\"x\",,ok,,\"22,5\",2,"
+                              "\"30\nmm\",\"29,7\",\"1\"\"x\",1,40,\"20,4\",\"2,25\""),
+             run.out.constData());
+    const QList<QStringList> rows = parseCsv(run.out);
+    QCOMPARE(rows.size(), 2);
+    const QStringList& row = rows[1];
+    QCOMPARE(row.mid(0, 9),
+             (QStringList{"22,5", "2", "P", "30\nmm", "29.70", "1\"x", "", "ok", ""}));
+    const int first = 9; // the first field after the input, status and message
+    QCOMPARE(row[first + fieldIds.indexOf("DiTyped")], QString("22,5"));
+    QCOMPARE(row[first + fieldIds.indexOf("LoTyped")], QString("30\nmm"));
+    QCOMPARE(row[first + fieldIds.indexOf("strokeTyped")], QString("1\"x"));
+    QCOMPARE(row[first + fieldIds.indexOf("DiSpring")], QString("20,4")); // 22 found row 20.4
+    QCOMPARE(row[first + fieldIds.indexOf("n")], QString("12"));          // (30 - 0.9) / 2.25
+    QCOMPARE(row[first + fieldIds.indexOf("Sumax")], QString("1,3"));     // 1 + 30 - 29.7
+}
+
+// The columns in any order, the output's input columns in the same; without a segments column
+// a "GP" row has an empty segment count, which the package screen refuses.
+void CalcTest::csvColumnOrderAndMissingSegments() {
+    const QByteArray input = "stroke,Lp,Lo,method,t,Di\n2,29,30,T,2,20.4\n3,38,40,GP,9,70\n";
+    const CalcRun run = runCalc({"--csv", "-"}, input);
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 1);
+    const QList<QStringList> rows = parseCsv(run.out);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].join(','), "stroke,Lp,Lo,method,t,Di," + outputTail);
+    QCOMPARE(rows[1].mid(0, 8), (QStringList{"2", "29", "30", "T", "2", "20.4", "ok", ""}));
+    Fields fields;
+    for (qsizetype k = 0; k < fieldIds.size(); ++k)
+        fields.insert(fieldIds[k], rows[1].value(8 + k));
+    QCOMPARE(fields, fieldsT);
+    QCOMPARE(rows[2].mid(0, 8),
+             (QStringList{"3", "38", "40", "GP", "9", "70", "refused", badSegments}));
+    QCOMPARE(rows[2].size(), 8 + fieldIds.size());
+    QCOMPARE(rows[2].mid(8).join(""), QString());
+}
+
+// A refused row does not stop the run; its message stands in the row, its fields are empty.
+void CalcTest::csvRefusedRowAmongGood() {
+    const QByteArray input = header + "20.4,2,T,30,29,2,\n200,20,T,30,29,2,\n70,9,GP,40,38,3,2.6\n";
+    const CalcRun run = runCalc({"--csv", "-"}, input);
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 1);
+    const QList<QStringList> rows = parseCsv(run.out);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0].join(','), "Di,t,method,Lo,Lp,stroke,segments," + outputTail);
+    QCOMPARE(rows[1].value(7), QString("ok"));
+    QCOMPARE(rows[2].mid(7, 2), (QStringList{"refused", DiOutOfRange + '\n' + tOutOfRange}));
+    QCOMPARE(rows[2].mid(9).join(""), QString());
+    QCOMPARE(rows[3].value(7), QString("ok"));
+    QCOMPARE(rows[3].value(9 + fieldIds.indexOf("tprim")), QString("7.5"));
+    for (const QStringList& row : rows)
+        QCOMPARE(row.size(), 9 + fieldIds.size());
+}
+
+void CalcTest::csvAccepted_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("rows"); // computed rows written after the header
+    const QByteArray row = "20.4,2,T,30,29,2,\n";
+    QTest::newRow("header only") << header << 0;
+    QTest::newRow("no line end at the end") << header + row.chopped(1) << 1;
+    QTest::newRow("empty lines at the end are no rows") << header + row + "\n\r\n\n" << 1;
+    QTest::newRow("CRLF line ends")
+        << QByteArray(header).replace("\n", "\r\n") + row.chopped(1) + "\r\n"
+        << 1;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + header + row << 1;
+    QTest::newRow("a field of 1,000 characters")
+        << header + "20.4,2,T,30,29," + QString(1000, u'č').toUtf8() + ",\n"
+        << 1;
+}
+
+void CalcTest::csvAccepted() {
+    QFETCH(QByteArray, input);
+    QFETCH(int, rows);
+    const CalcRun run = runCalc({"--csv", "-"}, input);
+    RUN(run);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QList<QStringList> written = parseCsv(run.out);
+    QCOMPARE(written.size(), 1 + rows);
+    QVERIFY(run.out.endsWith('\n'));
+    for (const QStringList& row : written.mid(1))
+        QCOMPARE(row.value(7), QString("ok"));
+}
+
+void CalcTest::csvMalformed_data() {
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("rows");      // rows written whole before the fault
+    QTest::addColumn<QString>("fault"); // after "korvanta-calc: standard input, "
+
+    const QByteArray good = "20.4,2,T,30,29,2,\n";
+    QTest::newRow("empty input") << QByteArray() << -1 << "line 1: no header line";
+    QTest::newRow("missing column")
+        << QByteArray("Di,t,method,Lo,stroke\n") << -1 << "line 1: no column \"Lp\"";
+    QTest::newRow("unknown column")
+        << QByteArray("Di,t,method,Lo,Lp,stroke,colour\n") << -1
+        << "line 1, column 7: unknown column \"colour\" (the columns are Di, t, method, Lo, Lp, "
+           "stroke, segments)";
+    QTest::newRow("column named twice") << QByteArray("Di,t,method,Lo,Lp,t,stroke\n") << -1
+                                        << "line 1, column 6: column \"t\" named twice";
+    QTest::newRow("too many fields") << header + good + "20.4,2,T,30,29,2,,\n"
+                                     << 1 << "line 3, column 8: more than 7 fields";
+    QTest::newRow("too few fields") << header + good + good + "20.4,2,T,30\n"
+                                    << 2 << "line 4, column 5: only 4 of the header's 7 fields";
+    QTest::newRow("an empty line between rows")
+        << header + good + "\n" + good << 1 << "line 3, column 2: only 1 of the header's 7 fields";
+    QTest::newRow("invalid UTF-8") << header + good + "20.4,2,T,30,\xC0\xAF,2,\n"
+                                   << 1 << "line 3, column 5: not valid UTF-8";
+    QTest::newRow("a field of 1,001 characters")
+        << header + good + "20.4,2,T,30,29," + QByteArray(1001, '2') + ",\n"
+        << 1 << "line 3, column 6: a field of more than 1,000 characters";
+    QTest::newRow("a quote inside a plain field")
+        << header + "20.4,2,T,30\"5,29,2,\n"
+        << 0 << "line 2, column 4: a double quote inside a field not enclosed in them";
+    QTest::newRow("text after the closing quote")
+        << header + "20.4,2,T,\"30\"5,29,2,\n"
+        << 0 << "line 2, column 4: a character after the closing double quote";
+    QTest::newRow("quote not closed")
+        << header + good + "20.4,2,T,\"30,29,2,\n\n"
+        << 1
+        << "line 3, column 4: a quoted field not closed at the end of "
+           "input";
+    QTest::newRow("carriage return alone") << header + "20.4,2,T,30\r29,2,\n"
+                                           << 0
+                                           << "line 2, column 4: a carriage return without a line "
+                                              "feed";
+    QTest::newRow("unknown method, after a line break in quotes")
+        << header + good + "\"20\n.4\",2,X,30,29,2,\n"
+        << 1 << "line 4, column 3: stacking method \"X\" is none of T, P and GP";
+}
+
+// A malformed CSV stops the run where it is met, with one line on standard error that names the
+// line and column; the rows before it are written whole and nothing of the faulty row is.
+void CalcTest::csvMalformed() {
+    QFETCH(QByteArray, input);
+    QFETCH(int, rows);
+    QFETCH(QString, fault);
+    const CalcRun run = runCalc({"--csv", "-"}, input);
+    RUN(run);
+    FAULT_LINE(run, "standard input, " + fault);
+    if (rows < 0) {
+        QCOMPARE(run.out, QByteArray());
+        return;
+    }
+    const QList<QStringList> written = parseCsv(run.out);
+    QCOMPARE(written.size(), 1 + rows);
+    QVERIFY(run.out.endsWith('\n'));
+    for (const QStringList& row : written)
+        QCOMPARE(row.size(), 9 + fieldIds.size());
+}
+
+// A table that the run meets damaged half-way stops it as a fault of the data file.
+void CalcTest::csvDataFileFailsMidway() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = changedDataFile(folder.path(), {"DROP TABLE G2RA"});
+    QVERIFY(!path.isEmpty());
+    QFile csv(folder.filePath("designs.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(header + "70,9,GP,40,38,3,2.6\n20.4,2,T,30,29,2,\n70,9,P,40,38,3,\n");
+    csv.close();
+    const CalcRun run = runCalc({"--data", path, "--csv", csv.fileName()});
+    RUN(run);
+    FAULT_LINE(run,
+               "data file " + path + ": table G2RA is missing (" + csv.fileName() + ", line 3)");
+    QCOMPARE(parseCsv(run.out).size(), 2);
+}
+
+// A full disk is a fault, not a run that looks complete.
+void CalcTest::outputCannotBeWritten() {
+    for (const QStringList& arguments : {QStringList{"--csv", "-"}, passT}) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(calcProgram(), arguments);
+        QVERIFY(process.waitForStarted());
+        process.write(header + "20.4,2,T,30,29,2,\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QString("korvanta-calc: standard output cannot be written: No space left on "
+                         "device\n"));
+        QCOMPARE(process.exitCode(), 2);
+    }
+}
+
+namespace {
+
+// A typed text such as users type: mostly numbers in and around the ranges, sometimes with a
+// decimal comma, blanks, a unit, a quote or a line break, sometimes empty or letters.
+QString typedText(QRandomGenerator& random, double low, double high) {
+    const double value = low + random.generateDouble() * (high - low);
+    QString text = QString::number(value, 'f', int(random.bounded(4)));
+    switch (random.bounded(20)) {
+    case 0:
+        return {};
+    case 1:
+        return "abc";
+    case 2:
+        return text.replace('.', ',');
+    case 3:
+        return " " + text;
+    case 4:
+        return text + " mm";
+    case 5:
+        return text + "\"";
+    case 6:
+        return text + "\n";
+    default:
+        return text;
+    }
+}
+
+} // namespace
+
+// 10,000 random designs through --csv, each compared field by field with the same design run
+// alone with --json.
+void CalcTest::csvRoundTrip() {
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    constexpr int count = 10000;
+    const QStringList methods{"T", "P", "GP"};
+    QList<QStringList> designs;
+    QByteArray input = header;
+    for (int k = 0; k < count; ++k) {
+        const QString method = methods[random.bounded(3)];
+        const double Lo = random.generateDouble() * 200;
+        QStringList design{typedText(random, 3, 130),
+                           typedText(random, 0.1, 15),
+                           method,
+                           typedText(random, 0, 200),
+                           typedText(random, Lo * 0.8, Lo),
+                           typedText(random, 0, 10),
+                           method == "GP" ? typedText(random, 0, 8) : ""};
+        QStringList quoted;
+        for (const QString& text : design)
+            quoted << '"' + QString(text).replace('"', "\"\"") + '"';
+        input += quoted.join(',').toUtf8() + '\n';
+        designs << design;
+    }
+    const CalcRun csv = runCalc({"--csv", "-"}, input);
+    RUN(csv);
+    QVERIFY2(csv.exitCode == 0 || csv.exitCode == 1, csv.err.constData());
+    const QList<QStringList> rows = parseCsv(csv.out);
+    QCOMPARE(rows.size(), count + 1);
+
+    // Side by side, a few at a time.
+    constexpr int parallel = 4;
+    int computed = 0;
+    for (int first = 0; first < count; first += parallel) {
+        std::array<QProcess, parallel> runs;
+        const int n = std::min(parallel, count - first);
+        for (int k = 0; k < n; ++k) {
+            QStringList arguments = QStringList{"--json", "--"} + designs[first + k].mid(0, 6);
+            if (designs[first + k][2] == "GP")
+                arguments << designs[first + k][6];
+            startCalc(runs[k], arguments);
+        }
+        for (int k = 0; k < n; ++k) {
+            QVERIFY(runs[k].waitForFinished(60000));
+            const QByteArray out = runs[k].readAllStandardOutput();
+            const QJsonObject alone = QJsonDocument::fromJson(out).object();
+            const QStringList& row = rows[first + k + 1];
+            const QString where = QString("row %1 (seed %2)").arg(first + k + 1).arg(seed);
+            QCOMPARE(row.mid(0, 7).join('|') + " " + where,
+                     designs[first + k].join('|') + " " + where);
+            const bool ok = alone["status"].toString() == "ok";
+            QCOMPARE(row[7] + " " + where, QString(ok ? "ok " : "refused ") + where);
+            QCOMPARE(row[8] + " " + where, alone["message"].toString() + " " + where);
+            for (qsizetype f = 0; f < fieldIds.size(); ++f)
+                QCOMPARE(fieldIds[f] + " " + row[9 + f] + " " + where,
+                         fieldIds[f] + " " +
+                             alone["fields"].toObject()[fieldIds[f]].toObject()["text"].toString() +
+                             " " + where);
+            computed += ok;
+        }
+    }
+    qInfo("%d of %d designs computed", computed, count);
+    QVERIFY2(computed > count / 10, "too few designs computed to compare their fields");
+}
+
+QTEST_GUILESS_MAIN(CalcTest)
+#include "tst_calc.moc"
