@@ -71,6 +71,12 @@ apt_get() {
 (cd "$work" && apt_get install -y --no-install-recommends "./$(basename "$deb")")
 dpkg -L korvanta | grep -qx /usr/lib/korvanta/db1.mdb || fail "dpkg -L korvanta lacks the data file"
 [ "$(command -v korvanta)" = /usr/bin/korvanta ] || fail "korvanta is not the command on the PATH"
+[ "$(korvanta-calc --version)" = "korvanta-calc 1.0.0" ] ||
+    fail "korvanta-calc is not the command on the PATH"
+korvanta-calc --json 20.4 2 T 30 29 2 | grep -q '"status": "ok"' ||
+    fail "the installed korvanta-calc does not compute a design"
+dpkg -L korvanta | grep -qx /usr/share/man/man1/korvanta-calc.1.gz ||
+    fail "dpkg -L korvanta lacks the manual page"
 
 # Xvfb picks a free display itself and writes its number once it takes clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs a built KORVANTA into a temporary prefix and checks what lands there: exactly the
-# files of installed-files.txt, the command on the PATH as a relative link into the program's
-# folder, the data file beside the program, icons of their folder's size, and a menu entry and
+# files of installed-files.txt, the commands on the PATH as relative links into the program's
+# folder, the data file beside the program, the command line tool computing through its link,
+# its manual page compressed and clean, icons of their folder's size, and a menu entry and
 # AppStream data that their validators accept.
-# Usage: packaging/check-install.sh BUILD_DIR   (needs appstream, file, sqlite3; checks the
+# Usage: packaging/check-install.sh BUILD_DIR   (needs appstream, file, groff, sqlite3; checks the
 # menu entry too where desktop-file-utils is installed)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,9 +23,20 @@ if ! diff -u "$here/installed-files.txt" <(cd "$prefix" && find . ! -type d | se
     fail "the installed files differ from installed-files.txt (- expected, + installed)"
 fi
 
-[ "$(readlink "$prefix/bin/korvanta")" = ../lib/korvanta/korvanta ] ||
-    fail "bin/korvanta is not the link ../lib/korvanta/korvanta"
-[ -x "$prefix/bin/korvanta" ] || fail "bin/korvanta does not lead to an executable"
+for command in korvanta korvanta-calc; do
+    [ "$(readlink "$prefix/bin/$command")" = ../lib/korvanta/$command ] ||
+        fail "bin/$command is not the link ../lib/korvanta/$command"
+    [ -x "$prefix/bin/$command" ] || fail "bin/$command does not lead to an executable"
+done
+# Through the link, the command line tool finds the data file in the program's folder.
+report=$("$prefix/bin/korvanta-calc" 20.4 2 T 30 29 2) ||
+    fail "the installed korvanta-calc does not compute a design"
+[ "$(wc -l <<<"$report")" -eq 46 ] || fail "korvanta-calc printed no 46-line report"
+man_page=$prefix/share/man/man1/korvanta-calc.1.gz
+file "$man_page" | grep -q "gzip compressed data, max compression" ||
+    fail "$man_page: $(file -b "$man_page")"
+warnings=$(zcat "$man_page" | groff -man -ww -z 2>&1) && [ -z "$warnings" ] ||
+    fail "groff warns about the manual page: $warnings"
 
 tables=$(sqlite3 "$prefix/lib/korvanta/db1.mdb" .tables | tr -s ' \n' ' ')
 for table in G1RA G1RB G1RC G2RA G2RB G2RC G3RA G3RB G3RC koeficijenti; do
