@@ -20,6 +20,7 @@ Arguments usage(std::string error) {
 
 std::string_view usageText() {
     return R"(Usage: korvanta-calc [--data FILE] [--json] DI T METHOD LO LP STROKE [SEGMENTS]
+       korvanta-calc [--data FILE] --pdf FILE DI T METHOD LO LP STROKE [SEGMENTS]
        korvanta-calc [--data FILE] --csv FILE
 Designs a package of disc springs by DIN 2073 exactly as the KORVANTA wizard does: the texts
 are read as the wizard reads what is typed into its boxes.
@@ -31,6 +32,7 @@ are read as the wizard reads what is typed into its boxes.
 
 By default prints the 46 lines of the printed report for the design.
   --json            prints the results screen's fields as JSON instead
+  --pdf FILE        saves the report as a PDF file, the page the printer gets, instead
   --csv FILE        runs every design of a CSV file ("-" for standard input) whose header
                     names the columns Di,t,method,Lo,Lp,stroke[,segments], and writes a CSV of
                     the outcomes: the input columns, status, message and every field
@@ -47,7 +49,7 @@ be read or a malformed CSV.
 Arguments parseArguments(std::span<const char* const> arguments) {
     Arguments parsed;
     bool json = false;
-    std::optional<std::string> csv;
+    std::optional<std::string> csv, pdf;
     std::vector<std::string_view> typed;
     bool optionsEnded = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
@@ -77,6 +79,7 @@ Arguments parseArguments(std::span<const char* const> arguments) {
         // The options that take a value: "--csv FILE" or "--csv=FILE".
         const std::string_view name = argument.substr(0, argument.find('='));
         std::optional<std::string>* value = name == "--csv"    ? &csv
+                                            : name == "--pdf"  ? &pdf
                                             : name == "--data" ? &parsed.dataFile
                                                                : nullptr;
         if (!value)
@@ -94,6 +97,9 @@ Arguments parseArguments(std::span<const char* const> arguments) {
             return usage(std::string(name) + " needs a file");
     }
 
+    if (pdf && (json || csv))
+        return usage(std::string("--pdf and ") + (json ? "--json" : "--csv") +
+                     " cannot be combined");
     if (csv) {
         if (json)
             return usage("--csv and --json cannot be combined");
@@ -112,7 +118,8 @@ Arguments parseArguments(std::span<const char* const> arguments) {
     const auto info = methodInfo(*method);
     if (typed.size() == 7 && !info->segmentsAsked)
         return usage("SEGMENTS is read for GP only");
-    parsed.mode = json ? Arguments::json : Arguments::report;
+    parsed.mode = json ? Arguments::json : pdf ? Arguments::pdf : Arguments::report;
+    parsed.pdfFile = pdf.value_or("");
     parsed.design = {.typed = {.Di = std::string(typed[0]),
                                .t = std::string(typed[1]),
                                .Lo = std::string(typed[3]),

@@ -13,6 +13,7 @@ struct Arguments {
     enum Mode {
         report,  // one design, its report on standard output
         json,    // one design, its outcome as JSON
+        pdf,     // one design, its report as a PDF file
         csv,     // a CSV of designs
         help,    // the usage text
         version, // the version line
@@ -20,6 +21,7 @@ struct Arguments {
     Mode mode = report;
     Design design;                       // report and json
     std::string csvFile;                 // csv: a file, or "-" for standard input
+    std::string pdfFile;                 // pdf
     std::optional<std::string> dataFile; // --data
     std::string usageError;              // what is wrong with the command line, if anything
 };

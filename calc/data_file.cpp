@@ -46,7 +46,7 @@ std::string DataFile::besideProgram() {
 
 std::string DataFile::open(const std::string& path) {
     path_ = path;
-    const DataFault fault = file_.open(path);
+    const DataFault fault = file_.open(path, SpringFile::Rereading::never);
     if (fault == DataFault::none)
         return {};
     std::error_code error;

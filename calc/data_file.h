@@ -1,7 +1,6 @@
 #pragma once
 
 #include "spring_file.h"
-#include "table_snapshot.h"
 
 #include <string>
 #include <string_view>
@@ -19,15 +18,14 @@ public:
     // and what is wrong with it.
     std::string open(const std::string& path);
 
-    // Each table as it was when first read.
-    TableCursor& cursor() { return snapshot_; }
+    // The tables as the file held them when it was opened.
+    TableCursor& cursor() { return file_; }
 
     // A line that says what is wrong with the file, found while reading `table`.
     std::string describe(DataFault fault, std::string_view table) const;
 
 private:
     SpringFile file_;
-    TableSnapshot snapshot_{file_};
     std::string path_;
 };
 

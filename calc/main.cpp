@@ -5,8 +5,11 @@
 #include "csv_run.h"
 #include "data_file.h"
 #include "json_writer.h"
+#include "pdf_report.h"
 #include "report_text.h"
+#include "version.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <cerrno>
 #include <cstdio>
@@ -32,6 +35,19 @@ int writeStandardOutput(std::string_view text) {
     return 0;
 }
 
+// The fonts and the PDF writer need Qt's GUI, on the offscreen platform: no display is needed.
+int savePdf(const std::string& file, const LabelText& labelText) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char name[] = "korvanta-calc";
+    char* qtArgv[] = {name, nullptr};
+    const QGuiApplication gui(qtArgc, qtArgv);
+    QString reason;
+    if (!saveReportPdf(QString::fromLocal8Bit(file), labelText, &reason))
+        return fail(file + ": " + reason.toStdString());
+    return 0;
+}
+
 int runOne(const Arguments& arguments, DataFile& data, const std::string& separator) {
     const Outcome outcome = runDesign(arguments.design, data.cursor());
     if (outcome.status == Outcome::badData)
@@ -44,6 +60,8 @@ int runOne(const Arguments& arguments, DataFile& data, const std::string& separa
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
     }
+    if (arguments.mode == Arguments::pdf)
+        return savePdf(arguments.pdfFile, labelTexts(arguments.design, outcome, separator));
     return writeStandardOutput(reportText(arguments.design, outcome, separator));
 }
 
@@ -70,7 +88,7 @@ int main(int argc, char* argv[]) {
     if (arguments.mode == Arguments::help)
         return writeStandardOutput(usageText());
     if (arguments.mode == Arguments::version)
-        return writeStandardOutput("korvanta-calc " KORVANTA_VERSION "\n");
+        return writeStandardOutput(std::string("korvanta-calc ") + versionText + "\n");
 
     DataFile data;
     if (const std::string fault = data.open(arguments.dataFile.value_or(DataFile::besideProgram()));

@@ -205,9 +205,10 @@ void SpringFile::close() {
     readStamp_.reset();
 }
 
-DataFault SpringFile::open(const std::string& path) {
+DataFault SpringFile::open(const std::string& path, Rereading rereading) {
     close();
     path_ = path;
+    rereading_ = rereading;
     const DataFault fault = catchUp();
     if (fault != DataFault::none)
         close();
@@ -244,8 +245,10 @@ DataFault SpringFile::bind(std::string_view table) {
         return DataFault::tableMissing;
     if (path_.empty())
         return DataFault::fileMissing;
-    if (const DataFault fault = catchUp(); fault != DataFault::none)
-        return fault;
+    if (rereading_ == Rereading::whenChanged) {
+        if (const DataFault fault = catchUp(); fault != DataFault::none)
+            return fault;
+    }
     if (tables_[k].fault != DataFault::none)
         return tables_[k].fault;
     bound_ = &tables_[k];

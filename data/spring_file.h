@@ -15,7 +15,8 @@ namespace korvanta {
 // so it works on a read-only file or folder and never leaves a journal beside it. The ten tables
 // are read at once in one read transaction, each checked on its own, so that a fault in one
 // table shows only where that table is bound. A bind reads the file again, whole, when it has
-// changed since it was read; the moves and reads that follow touch no file. The program reads
+// changed since it was read (unless told never to); the moves and reads that follow touch no
+// file. The program reads
 // the file from its one thread only.
 class SpringFile : public TableCursor {
 public:
@@ -23,10 +24,15 @@ public:
     SpringFile(const SpringFile&) = delete;
     SpringFile& operator=(const SpringFile&) = delete;
 
+    // Whether a bind looks at the file again. The screens' user may put a file right between
+    // two screens, so each of their binds sees the file as it is now; a run of many designs
+    // computes them all on one reading.
+    enum class Rereading { whenChanged, never };
+
     // Drops what was read before, then reads the file at `path`: fileMissing when it does not
     // exist or cannot be read, notADatabase when it is not an SQLite database in
     // rollback-journal mode. After a fault every bind gives fileMissing until the next open.
-    DataFault open(const std::string& path);
+    DataFault open(const std::string& path, Rereading rereading = Rereading::whenChanged);
 
     // Only the ten tables of the data file can be bound. Faults: tableMissing, fieldMissing,
     // notANumber, emptyTable, outOfOrder (in Di, or in delta for the coefficients),
@@ -65,6 +71,7 @@ private:
     std::string path_;               // empty when no file is open
     std::vector<Table> tables_;      // in the order of the data file's list of tables
     std::optional<Stamp> readStamp_; // the file's, taken before tables_ were read
+    Rereading rereading_ = Rereading::whenChanged;
 
     const Table* bound_ = nullptr;
     long position_ = -1; // -1 before the first row, the row count past the last

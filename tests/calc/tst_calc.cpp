@@ -1,4 +1,5 @@
 #include "calc_process.h"
+#include "case_table.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -17,9 +18,8 @@ class CalcTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wholePass_data();
-    void wholePass();
-    void report();
+    void jsonShape();
+    void pdf();
     void refusal_data();
     void refusal();
     void commandLine_data();
@@ -47,7 +47,6 @@ const QString DiEmpty = "Nije unet približan unutrašnji prečnik opruge Di.";
 const QString tEmpty = "Nije uneta približna debljina opruge t.";
 const QString DiOutOfRange = " Za zadate vrednosti ne postoje podaci. Ponovite unos";
 const QString tOutOfRange = "Za zadate vrednosti ne postoje podaci. Ponovite unos";
-const QString noGroup = "Nije dobro uneta vrednost za debljinu opruge t.Ponovite unos";
 const QString noSpringFits =
     "Za zadatu dužinu paketa Lo u paket ne staje nijedna opruga. Ponovite unos";
 const QString badSegments = "Nije dobro unet broj segmenata i. Ponovite unos";
@@ -61,13 +60,6 @@ const QStringList fieldIds{
 
 // The T pass: Di 20.4, t 2, Lo 30, Lp 29, stroke 2.
 const QStringList passT{"20.4", "2", "T", "30", "29", "2"};
-const Fields fieldsT{
-    {"DiTyped", "20.4"}, {"tTyped", "2"}, {"LoTyped", "30"}, {"LpRead", "29"},
-    {"strokeTyped", "2"}, {"i", "9"}, {"De", "40"}, {"DiSpring", "20.4"}, {"tSpring", "2.25"},
-    {"L0", "3.15"}, {"h0", "0.9"}, {"Fn", "6.5"}, {"stackMethod", "T"}, {"n", "9"},
-    {"packLength", "28.35"}, {"group", "2"}, {"series", "A"}, {"tprim", ""}, {"Fp", "10.87"},
-    {"Fmax", "51.92"}, {"F", "51.92"}, {"Sumax", "3"}, {"sigmaOM", "631.87"},
-    {"sigmaI", "1183.74"}, {"sigmaII", "618.68"}, {"sigmaIII", "279.4"}, {"Smax", "0.33"}};
 // clang-format on
 
 Fields jsonFields(const QByteArray& json) {
@@ -86,10 +78,6 @@ Fields jsonFields(const QByteArray& json) {
         QCOMPARE(QString::fromUtf8((run).err), "korvanta-calc: " + QString(text) + "\n");          \
         QCOMPARE((run).exitCode, 2);                                                               \
     } while (false)
-
-QString sp(int n) {
-    return QString(n, ' ');
-}
 
 // A copy of the build's data file in `folder`, changed by the SQL statements.
 QString changedDataFile(const QString& folder, const QStringList& statements) {
@@ -113,51 +101,18 @@ const QString outputTail = "status,message," + fieldIds.join(',');
 
 } // namespace
 
-void CalcTest::wholePass_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("typed"); // Di, t, method, Lo, Lp, stroke[, segments]
-    QTest::addColumn<Fields>("fields");
-
-    QTest::newRow("T") << "C.UTF-8" << passT << fieldsT;
-    // A decimal comma in the user's settings: typed texts as typed, Lp read back as a number.
-    // clang-format off
-    QTest::newRow("P, decimal comma")
-        << "sr_RS.UTF-8" << QStringList{"22,5", "2", "P", "30.50", "29.70", " 1.234 "}
-        << Fields{{"DiTyped", "22,5"}, {"tTyped", "2"}, {"LoTyped", "30.50"}, {"LpRead", "29,7"},
-                  {"strokeTyped", " 1.234 "}, {"i", "1"}, {"De", "40"}, {"DiSpring", "20,4"},
-                  {"tSpring", "2,25"}, {"L0", "3,15"}, {"h0", "0,9"}, {"Fn", "6,5"},
-                  {"stackMethod", "P"}, {"n", "13"}, {"packLength", "30,15"}, {"group", "2"},
-                  {"series", "A"}, {"tprim", ""}, {"Fp", "8,85"}, {"Fmax", "31,72"},
-                  {"F", "2,44"}, {"Sumax", "2,034"}, {"sigmaOM", "3894,66"},
-                  {"sigmaI", "5277,55"}, {"sigmaII", "5831,95"}, {"sigmaIII", "3009,74"},
-                  {"Smax", "2,034"}};
-    QTest::newRow("GP, group 3")
-        << "C.UTF-8" << QStringList{"70", "9", "GP", "40", "38", "3", "2.6"}
-        << Fields{{"DiTyped", "70"}, {"tTyped", "9"}, {"LoTyped", "40"}, {"LpRead", "38"},
-                  {"strokeTyped", "3"}, {"i", "3"}, {"De", "125"}, {"DiSpring", "64"},
-                  {"tSpring", "8"}, {"L0", "10.6"}, {"h0", "2.6"}, {"Fn", "85.926"},
-                  {"stackMethod", "GP"}, {"n", "2"}, {"packLength", "55.8"}, {"group", "3"},
-                  {"series", "A"}, {"tprim", "7.5"}, {"Fp", "102.61"}, {"Fmax", "354.4"},
-                  {"F", "177.2"}, {"Sumax", "5"}, {"sigmaOM", "1159.84"}, {"sigmaI", "2001.72"},
-                  {"sigmaII", "1300.17"}, {"sigmaIII", "620.92"}, {"Smax", "1.66"}};
-    // clang-format on
-}
-
-// --json gives every field of the results screen, in its order, with its caption.
-void CalcTest::wholePass() {
-    QFETCH(QString, locale);
-    QFETCH(QStringList, typed);
-    QFETCH(Fields, fields);
-    const CalcRun run = runCalc(QStringList{"--json"} + typed, {}, locale);
+// --json: one line, one object, every field of the results screen in its order with its
+// caption. The texts themselves are the case table's (tst_calc_cases).
+void CalcTest::jsonShape() {
+    const CalcRun run = runCalc(QStringList{"--json"} + passT);
     RUN(run);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.endsWith("}\n") && run.out.count('\n') == 1, run.out.constData());
     const QJsonObject outcome = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(outcome.keys(), QStringList({"fields", "status"}));
     QCOMPARE(outcome["status"].toString(), QString("ok"));
     QCOMPARE(outcome["fields"].toObject().keys().size(), fieldIds.size());
-    QCOMPARE(jsonFields(run.out), fields);
-    // The object keeps the field table's order.
     qsizetype at = 0;
     for (const QString& id : fieldIds) {
         const qsizetype found = run.out.indexOf("\"" + id.toUtf8() + "\": {", at);
@@ -168,68 +123,35 @@ void CalcTest::wholePass() {
              QString("Maksimalno skraćenje paketa Sumax [mm]:"));
     QCOMPARE(outcome["fields"].toObject()["De"].toObject()["caption"].toString(),
              QString("Spoljašnji prečnik opruge De [mm]:"));
+    QCOMPARE(jsonFields(run.out)["Fp"], QString("10.87"));
 }
 
-// The 46 lines of the printed report for the T pass, nothing else on standard output.
-void CalcTest::report() {
-    const QStringList expected{
-        "",
-        "",
-        sp(30) + "PROGRAM ZA MELVORIN",
-        sp(18) + "TRAVELSKA - ODRALINA",
-        sp(77) + "Autor  Halvorek",
-        "",
-        "",
-        sp(45) + "ULAZNI PODACI",
-        "",
-        "",
-        sp(33) + "Približan spoljašnj prečnik opruge De [mm]:" + sp(13) + "20.4",
-        sp(33) + "Približna debljina opruge t [mm:" + sp(29) + "2",
-        sp(33) + "Približna dužina paketa Lo [mm]:" + sp(32) + "30",
-        sp(34) + "Dužina paketa u prednapregnutom stanju Lp [mm]" + sp(9) + "29",
-        sp(33) + "Broj podsegmenata paketa i:" + sp(32) + "9",
-        sp(33) + "Maksimalni hod paketa opruga [mm]:" + sp(25) + "2",
-        "",
-        "",
-        sp(33) + "DIMENZIJE OPRUGE I PAKETA",
-        "",
-        "",
-        sp(33) + "Opruga pripada grupi:" + sp(6) + "2",
-        sp(33) + "Opruga pripada redu:" + sp(6) + "A",
-        sp(33) + "Spoljašnji prečnik opruge De [mm]:40",
-        sp(33) + "Unutrašnji  prečnik opruge Di [mm]:20.4",
-        sp(33) + "Debljina opruge t [mm]:" + sp(6) + "2.25",
-        sp(33) + "Visina opruge lo [mm]:" + sp(6) + "3.15",
-        sp(33) + "Visina ho [mm]:" + sp(6) + "0.9",
-        sp(33) + "Maksimalna sila u opruzi Fn [kN]:6.5",
-        sp(33) + "Način pakovanja opruga u paket:T",
-        sp(33) + "Broj opruga u podsegmentu:9",
-        sp(33) + "Stvarna dužina paketa [mm]:28.35",
-        "",
-        sp(40) + "OPTERECENJE PAKETA OPRUGA",
-        "",
-        "",
-        sp(33) + "Sila prednaprezanja paketa Fp [kN]:" + sp(15) + "10.87",
-        sp(33) + "Maksimalna sila u paketu Fmax [kN]:" + sp(15) + "51.92",
-        sp(33) + "Maksimalna sila u jednoj opruzi F [kN]" + sp(6) + "51.92",
-        sp(33) + "Maksimalno skraćenje paketa Sumax [mm]:3",
-        sp(33) + "Napon u tački OM sigma [N/mm2]:" + sp(15) + "631.87",
-        sp(33) + "Napon u tački I sigma I [N/mm2]:" + sp(15) + "1183.74",
-        sp(33) + "Napon u tački II sigma II [N/mm2]:" + sp(15) + "618.68",
-        sp(33) + "Napon u tački III sigma III  [N/mm2]:" + sp(15) + "279.4",
-        sp(33) + "Maksimalno skraćenje paketa Sumax [mm]:3",
-        sp(33) + "Maksimalno skraćenje jedne opruge Smax[mm]:0.33",
-    };
-    const CalcRun run = runCalc(passT);
-    RUN(run);
-    QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(run.out), expected.join('\n') + '\n');
+// --pdf writes the report and nothing else; a file that cannot be written is a fault of its
+// own, with nothing left behind.
+void CalcTest::pdf() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("report.pdf");
+    const CalcRun saved = runCalc(QStringList{"--pdf", file} + passT);
+    RUN(saved);
+    QCOMPARE(saved.out, QByteArray());
+    QCOMPARE(saved.exitCode, 0);
+    QVERIFY(QFile(file).size() > 0);
 
-    // Blanks typed after the stroke end its line; they are not printed.
-    const CalcRun blanks = runCalc({"20.4", "2", "T", "30", "29", "2  "});
-    RUN(blanks);
-    QCOMPARE(QString::fromUtf8(blanks.out).split('\n').value(15), expected[15]);
+    const QString missing = folder.filePath("missing/report.pdf");
+    const CalcRun failed = runCalc(QStringList{"--pdf=" + missing} + passT);
+    RUN(failed);
+    QCOMPARE(failed.out, QByteArray());
+    QCOMPARE(failed.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(failed.err).startsWith("korvanta-calc: " + missing + ": "),
+             failed.err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"report.pdf"});
+
+    const CalcRun refused = runCalc({"--pdf", file, "20.4", "2", "T", "3", "2", "2"});
+    RUN(refused);
+    QCOMPARE(QString::fromUtf8(refused.err), noSpringFits + '\n');
+    QCOMPARE(refused.exitCode, 1);
 }
 
 void CalcTest::refusal_data() {
@@ -246,13 +168,7 @@ void CalcTest::refusal_data() {
         << design("127.01", "") << DiOutOfRange + '\n' + tEmpty;
     QTest::newRow("Di below range") << design("4.19", "2") << DiOutOfRange;
     QTest::newRow("t above range") << design("20.4", "14.5") << tOutOfRange;
-    QTest::newRow("both out of range, Di first")
-        << design("200", "20") << DiOutOfRange + '\n' + tOutOfRange;
     QTest::newRow("a blank reads as 0") << design(" ", "2") << DiOutOfRange;
-    QTest::newRow("no group") << design("11", "3") << noGroup;
-    QTest::newRow("no spring fits") << QStringList{"20.4", "2", "T", "3", "2", "2"} << noSpringFits;
-    QTest::newRow("GP without segments")
-        << QStringList{"70", "9", "GP", "40", "38", "3"} << badSegments;
     QTest::newRow("GP, segments round to 0")
         << QStringList{"70", "9", "GP", "40", "38", "3", "0.5"} << badSegments;
 }
@@ -321,6 +237,12 @@ void CalcTest::commandLine_data() {
                                        << "--csv takes no design on the command line" + hint;
     QTest::newRow("csv and json") << QStringList{"--csv=-", "--json"} << 2 << ""
                                   << "--csv and --json cannot be combined" + hint;
+    QTest::newRow("pdf and json") << QStringList{"--pdf", "r.pdf", "--json"} + passT << 2 << ""
+                                  << "--pdf and --json cannot be combined" + hint;
+    QTest::newRow("pdf and csv") << QStringList{"--pdf=r.pdf", "--csv", "-"} << 2 << ""
+                                 << "--pdf and --csv cannot be combined" + hint;
+    QTest::newRow("pdf without a file") << passT + QStringList{"--pdf"} << 2 << ""
+                                        << "--pdf needs a file" + hint;
     QTest::newRow("csv file missing") << QStringList{"--csv", "/nonexistent/designs.csv"} << 2 << ""
                                       << "/nonexistent/designs.csv: No such file or directory";
 }
@@ -445,7 +367,7 @@ void CalcTest::csvColumnOrderAndMissingSegments() {
     Fields fields;
     for (qsizetype k = 0; k < fieldIds.size(); ++k)
         fields.insert(fieldIds[k], rows[1].value(8 + k));
-    QCOMPARE(fields, fieldsT);
+    QCOMPARE(fields, korvanta::testing::wholePass("T, group 2, series A (length n x L0)").fields);
     QCOMPARE(rows[2].mid(0, 8),
              (QStringList{"3", "38", "40", "GP", "9", "70", "refused", badSegments}));
     QCOMPARE(rows[2].size(), 8 + fieldIds.size());

@@ -1,10 +1,13 @@
 #include "calc_process.h"
+#include "case_table.h"
+#include "pdf_text.h"
 
-#include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
+
+using korvanta::testing::WholePass;
 
 // The shared case table of whole passes, run through korvanta-calc: the report line for line,
 // the JSON fields text for text and the refusals word for word, as the screens' passes give
@@ -17,18 +20,21 @@ private slots:
     void pass();
 };
 
-Q_DECLARE_METATYPE(QJsonObject)
+Q_DECLARE_METATYPE(WholePass)
 
 namespace {
 
 // The arguments of the pass, after a "--" so that no typed text is taken for an option. The
-// segment count is typed for "GP" only, as the package screen takes it.
-QStringList argumentsOf(const QJsonObject& typed) {
-    QStringList arguments{"--"};
-    for (const char* box : {"Di", "t", "method", "Lo", "Lp", "stroke"})
-        arguments << typed[box].toString();
-    if (typed["method"].toString() == "GP" && typed.contains("segments"))
-        arguments << typed["segments"].toString();
+// segment count is typed for "GP" only, as the package screen takes it. A pass that the input
+// screen refuses never reaches the package: its method and lengths may be anything.
+QStringList argumentsOf(const WholePass& pass) {
+    const bool refusedAtInput = pass.refusedAt == "frmprvi";
+    QStringList arguments{"--", pass.typed["Di"], pass.typed["t"],
+                          refusedAtInput ? "T" : pass.typed["method"]};
+    for (const char* box : {"Lo", "Lp", "stroke"})
+        arguments << pass.typed[box];
+    if (pass.typed["method"] == "GP")
+        arguments << pass.typed["segments"];
     return arguments;
 }
 
@@ -41,29 +47,19 @@ QString withoutTrailingBlanks(QString line) {
 } // namespace
 
 void CalcCasesTest::pass_data() {
-    QTest::addColumn<QJsonObject>("pass");
-    QFile file(KORVANTA_PASSES_FILE);
-    if (!file.open(QIODevice::ReadOnly))
-        QFAIL(qPrintable("the case table " + file.fileName() + " cannot be read"));
-    QJsonParseError error;
-    const QJsonDocument table = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
-        QFAIL(qPrintable(file.fileName() + ": " + error.errorString()));
-    const QJsonArray passes = table["passes"].toArray();
-    if (passes.isEmpty())
-        QFAIL(qPrintable(file.fileName() + " holds no passes"));
-    for (const QJsonValue& pass : passes)
-        QTest::newRow(qPrintable(pass["name"].toString())) << pass.toObject();
+    QTest::addColumn<WholePass>("pass");
+    for (const WholePass& pass : korvanta::testing::wholePasses())
+        QTest::newRow(qPrintable(pass.name)) << pass;
 }
 
 void CalcCasesTest::pass() {
-    QFETCH(QJsonObject, pass);
-    const QString locale = localeForSeparator(pass["separator"].toString("."));
+    QFETCH(WholePass, pass);
+    const QString locale = localeForSeparator(pass.separator);
     QVERIFY2(!locale.isEmpty(), "no locale known for the separator of this pass");
-    const QStringList arguments = argumentsOf(pass["typed"].toObject());
+    const QStringList arguments = argumentsOf(pass);
 
-    if (pass.contains("refusedAt")) {
-        const QString message = pass["messages"].toVariant().toStringList().join('\n');
+    if (pass.refused()) {
+        const QString message = pass.messages.join('\n');
         const CalcRun report = runCalc(arguments, {}, locale);
         QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
         QCOMPARE(QString::fromUtf8(report.err), message + '\n');
@@ -79,13 +75,13 @@ void CalcCasesTest::pass() {
         return;
     }
 
-    if (pass.contains("report")) {
+    {
         const CalcRun report = runCalc(arguments, {}, locale);
         QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
         QCOMPARE(QString::fromUtf8(report.err), QString());
         QStringList expected;
-        for (const QJsonValue& line : pass["report"].toArray())
-            expected << withoutTrailingBlanks(line.toString());
+        for (const QString& line : pass.report)
+            expected << withoutTrailingBlanks(line);
         QStringList printed = QString::fromUtf8(report.out).split('\n');
         QCOMPARE(printed.takeLast(), QString()); // the line feed after line 46
         QCOMPARE(printed.size(), 46);
@@ -96,16 +92,36 @@ void CalcCasesTest::pass() {
         QCOMPARE(report.exitCode, 0);
     }
 
-    if (pass.contains("fields")) {
+    { // the same page as a PDF, as the results screen saves it
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath("report.pdf");
+        const CalcRun pdf = runCalc(QStringList{"--pdf", file} + arguments, {}, locale);
+        QVERIFY2(pdf.failure.isEmpty(), qPrintable(pdf.failure));
+        QCOMPARE(pdf.out, QByteArray());
+        QCOMPARE(pdf.exitCode, 0);
+        const korvanta::testing::PdfContents contents = korvanta::testing::readPdfText(file);
+        QVERIFY2(contents.error.isEmpty(), qPrintable(contents.error));
+        QStringList lines, expected;
+        for (const korvanta::testing::PdfText& text : contents.lines)
+            lines << withoutTrailingBlanks(text.text);
+        for (const QString& line : pass.report) {
+            if (!line.isEmpty())
+                expected << withoutTrailingBlanks(line);
+        }
+        QCOMPARE(lines, expected);
+    }
+
+    {
         const CalcRun json = runCalc(QStringList{"--json"} + arguments, {}, locale);
         QVERIFY2(json.failure.isEmpty(), qPrintable(json.failure));
         const QJsonObject outcome = QJsonDocument::fromJson(json.out).object();
         QCOMPARE(outcome["status"].toString(), QString("ok"));
         const QJsonObject fields = outcome["fields"].toObject();
-        const QJsonObject expected = pass["fields"].toObject();
-        for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(fields.size(), pass.fields.size());
+        for (auto it = pass.fields.begin(); it != pass.fields.end(); ++it)
             QCOMPARE(it.key() + ": " + fields[it.key()].toObject()["text"].toString(),
-                     it.key() + ": " + it.value().toString());
+                     it.key() + ": " + it.value());
         QCOMPARE(json.exitCode, 0);
     }
 }

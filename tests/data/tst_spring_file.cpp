@@ -122,6 +122,7 @@ private slots:
     void failedBindLeavesNoRow();
     void bindNeedsAnOpenFile();
     void bindReadsTheFileAgainAfterAChange();
+    void oneReadingForARun();
     void newConnectionSeesAChangedFile();
     void readAgainOnlyWhenTheFileChanged_data();
     void readAgainOnlyWhenTheFileChanged();
@@ -397,6 +398,23 @@ void SpringFileTest::bindReadsTheFileAgainAfterAChange() {
     QVERIFY(execute(path, "DROP TABLE G2RA"));
     QCOMPARE(file.bind("G2RA"), DataFault::tableMissing);
     QCOMPARE(file.bind("G3RA"), DataFault::none);
+}
+
+// Opened for a run of many designs, the file is read once: a change meanwhile, even one that
+// removes it, reaches none of the binds.
+void SpringFileTest::oneReadingForARun() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("db1.mdb");
+    QVERIFY(execute(path, goodScript));
+    SpringFile file;
+    QCOMPARE(file.open(path.toStdString(), SpringFile::Rereading::never), DataFault::none);
+    QVERIFY(execute(path, "UPDATE G2RA SET De = 41 WHERE rowid = 1; DROP TABLE G3RA"));
+    QCOMPARE(file.bind("G2RA"), DataFault::none);
+    COMPARE_EXACT(file.field("De").value, 40.0);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(file.bind("G3RA"), DataFault::none);
+    COMPARE_EXACT(file.field("tprim").value, 7.5);
 }
 
 // A reader opened after a change sees the change, even when the file kept its size.
