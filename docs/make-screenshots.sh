@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes a screenshot of every screen of one pass through KORVANTA ("GP", a group-3 spring),
-# driving the real program in a private Xvfb with xdotool, into docs/screens/.
+# Takes a screenshot of every screen of one pass through KORVANTA ("GP", a group-3 spring) and
+# of the results screen's context menu, driving the real program in a private Xvfb with
+# xdotool, into docs/screens/.
 # Usage: docs/make-screenshots.sh [BUILD_DIR]   (needs xvfb, xdotool, x11-apps, imagemagick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,12 @@ shot() {
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$build/bin/korvanta" &
 program=$!
 pass_to_picture_screens shot
+# The results screen's context menu, opened by a right-click on its values.
+results=$(window 'KORVANTA - Izvestaj')
+xdotool mousemove --window "$results" $((3360 / 15)) $((5160 / 15)) click 3 # Frame2 + Label12
+shot "$results" context-menu
+xdotool key Escape
+sleep 0.3
 click "$(window 'GEOMETRIJSKE MERE OPRUGE')" 6666 1206   # Command1, "&Ok"
 click "$(window 'PRORACUN  Sema opterecenja')" 2766 4206 # cmdopk, "&Ok"
 click "$(window 'KORVANTA - Izvestaj')" 8886 3486        # Command4, "&Kraj"
