@@ -7,6 +7,7 @@
 #include "printer.h"
 #include "program.h"
 #include "recording_printer.h"
+#include "screen_test.h"
 #include "user_texts.h"
 #include "watchdog.h"
 
@@ -689,7 +690,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
         testHandler(type, context, text);
 }
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

@@ -5,6 +5,7 @@
 #include "program.h"
 #include "qt_printer.h"
 #include "scheduler_process.h"
+#include "screen_test.h"
 #include "test_scheduler.h"
 
 #include <QFile>
@@ -46,18 +47,18 @@ private:
 // handed over: the message, the results screen kept with its texts, nothing printed and
 // nothing left in the queue; and after the repair the next "&Print" prints the whole report,
 // once, while a job that the fault held back ends cancelled.
-class PrinterFaultsTest : public QObject {
+class PrinterFaultsTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void faultThenRepair_data();
     void faultThenRepair();
     void schedulerGoneAfterHandover();
 
 private:
+    void tidyUp() override;
     bool breakPrinter(const QString& fault);
     bool repairPrinter(const QString& fault);
 
@@ -95,7 +96,7 @@ void PrinterFaultsTest::init() {
 
 // A case that failed half-way must not leave the next one, or the next test of the scheduler,
 // without a scheduler; nor may a queue or a printed file of this test be left for them.
-void PrinterFaultsTest::cleanup() {
+void PrinterFaultsTest::tidyUp() {
     QString status, queues;
     if (!cups_.client("lpstat", {"-r"}, &status) || !status.contains("scheduler is running"))
         QVERIFY2(cupsd_.start(), qPrintable(cupsd_.error()));

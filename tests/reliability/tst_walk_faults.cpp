@@ -1,4 +1,5 @@
 #include "program.h"
+#include "screen_test.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,7 +9,7 @@
 using namespace korvanta;
 
 // The faults that the random walk of tst_monkey found, each shown by the shortest way there.
-class WalkFaultsTest : public QObject {
+class WalkFaultsTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

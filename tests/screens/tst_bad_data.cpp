@@ -1,5 +1,6 @@
 #include "data_fixture.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 // A data file that is missing, damaged or holds what the calculation cannot use, met by the
 // screen that reads it: the input screen for the dimension tables, the package-parameter screen
 // for the coefficients. Each gives its message, leaves the screen usable and the file as it was.
-class BadDataTest : public QObject {
+class BadDataTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

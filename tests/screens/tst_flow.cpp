@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,11 +10,10 @@ using namespace korvanta;
 
 // The screen model and the moves between screens: the splash screen and the tip box, the end of
 // the program, and the picture screens.
-class FlowTest : public QObject {
+class FlowTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void splashShowsVersion();
     void splashKeys_data();
     void splashKeys();
@@ -29,13 +29,6 @@ private slots:
     void pictureScreensOnce();
     void pictureOkAfterResultsClosed();
 };
-
-// No window of a test outlives it.
-void FlowTest::cleanup() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " is still open"));
-}
 
 void FlowTest::splashShowsVersion() {
     Program program;

@@ -1,12 +1,13 @@
 #include "data_fixture.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 // The input screen: its range checks and messages, the group selection, and a data file that
 // has no spring or cannot be read.
-class InputTest : public QObject {
+class InputTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

@@ -1,12 +1,13 @@
 #include "data_fixture.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 // The package-parameter screen beyond the table of whole passes: a data file without the
 // coefficients a spring needs, and a package of more springs than 16 bits can count.
-class PackageTest : public QObject {
+class PackageTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

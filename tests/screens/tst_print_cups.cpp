@@ -2,6 +2,7 @@
 #include "pdf_text.h"
 #include "program.h"
 #include "qt_printer.h"
+#include "screen_test.h"
 #include "test_scheduler.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ const WholePass& row() {
 } // namespace
 
 // "&Print" of a real pass through a real CUPS scheduler, to a queue that keeps the text.
-class PrintCupsTest : public QObject {
+class PrintCupsTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

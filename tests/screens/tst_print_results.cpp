@@ -2,6 +2,7 @@
 #include "failure_points.h"
 #include "forwarding_printer.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ using korvanta::testing::RecordingPrinter;
 
 // "&Print" on the results screen of a real pass: the report's 46 lines as the screen shows
 // them, and a printer that fails at any step.
-class PrintResultsTest : public QObject {
+class PrintResultsTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

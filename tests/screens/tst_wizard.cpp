@@ -1,6 +1,7 @@
 #include "case_table.h"
 #include "forwarding_printer.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QtTest>
 
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(WholePass)
 // Whole passes through the wizard: every row of the shared table of whole passes, typed as a
 // user types it, checked on the results screen, in the report that "&Print" prints, and in the
 // messages of the passes that are refused.
-class WizardTest : public QObject {
+class WizardTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
