@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <random>
 
 using namespace korvanta;
@@ -73,10 +75,13 @@ const QList<std::pair<int, QString>> reportValues{
     {45, "Label51"}, {46, "Label53"},
 };
 
-quint64 environmentNumber(const char* name, quint64 otherwise) {
+// `otherwise` when the variable is not set; nothing when it is set to anything but a number.
+std::optional<quint64> environmentNumber(const char* name, quint64 otherwise) {
+    if (!qEnvironmentVariableIsSet(name))
+        return otherwise;
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : otherwise;
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 QByteArray fileFingerprint(const QString& path) {
@@ -136,6 +141,7 @@ private:
     void checkPrint(const Before& before);
 
     QString where(const QString& what) const;
+    QString replay(int actions) const;
     QWidget* visibleForm(const QString& name) const;
     QString field(const QString& label) const;
     QStringList visibleForms() const { return program_->visibleForms(); }
@@ -166,6 +172,8 @@ private:
 };
 
 void Monkey::walk() {
+    qInfo("seed %llu, %d actions (%s)", (unsigned long long)seed_, actions_,
+          qPrintable(replay(actions_)));
     const QString dataFile = defaultDataFile();
     const QByteArray dataBefore = fileFingerprint(dataFile);
     {
@@ -174,8 +182,6 @@ void Monkey::walk() {
             designTexts_.insert(label->objectName(), label->text());
     }
     const bool trace = qEnvironmentVariableIsSet("KORVANTA_MONKEY_TRACE");
-    qInfo("seed %llu, %d actions (KORVANTA_MONKEY_SEED, KORVANTA_MONKEY_ACTIONS)",
-          (unsigned long long)seed_, actions_);
     Watchdog watchdog(QStringLiteral("seed %1").arg(seed_));
     QElapsedTimer clock;
     clock.start();
@@ -217,13 +223,14 @@ void Monkey::walk() {
     for (auto it = messageCounts_.begin(); it != messageCounts_.end(); ++it)
         qInfo("  message \"%s\": %d", qPrintable(it.key()), it.value());
 
-    QCOMPARE(fileFingerprint(dataFile), dataBefore);
+    const QString walk = QStringLiteral("; seed %1 (%2)").arg(seed_).arg(replay(actions_));
+    QVERIFY2(fileFingerprint(dataFile) == dataBefore, qPrintable("the data file changed" + walk));
     // A walk this long that never reached a screen or never printed proved nothing about it.
     if (actions_ >= 20000) {
         for (const QString& name : formNames)
-            QVERIFY2(shown_.value(name) > 0, qPrintable(name + " was never reached"));
-        QVERIFY(printed_ > 0);
-        QVERIFY(printFailed_ > 0);
+            QVERIFY2(shown_.value(name) > 0, qPrintable(name + " was never reached" + walk));
+        QVERIFY2(printed_ > 0, qPrintable("nothing was printed" + walk));
+        QVERIFY2(printFailed_ > 0, qPrintable("no print failed" + walk));
     }
 }
 
@@ -482,14 +489,16 @@ QString Monkey::closeBox(QWidget* form) {
     return what;
 }
 
+QString Monkey::replay(int actions) const {
+    return QStringLiteral("KORVANTA_MONKEY_SEED=%1 KORVANTA_MONKEY_ACTIONS=%2 repeat it")
+        .arg(seed_)
+        .arg(actions);
+}
+
 QString Monkey::where(const QString& what) const {
-    QString text = QStringLiteral("%1\n  seed %2, action %3 (repeat with KORVANTA_MONKEY_SEED=%2 "
-                                  "KORVANTA_MONKEY_ACTIONS=%4); visible: %5; the last actions:")
-                       .arg(what)
-                       .arg(seed_)
-                       .arg(action_)
-                       .arg(action_ + 1)
-                       .arg(program_ ? visibleForms().join(", ") : QString());
+    QString text = QStringLiteral("%1\n  seed %2, action %3 (%4); visible: %5; the last actions:")
+                       .arg(what, QString::number(seed_), QString::number(action_),
+                            replay(action_ + 1), program_ ? visibleForms().join(", ") : QString());
     for (const QString& step : trail_)
         text += "\n    " + step;
     return text;
@@ -698,9 +707,14 @@ private slots:
     void randomWalk();
 };
 
+// Every run walks a new way unless a seed is given, which repeats the walk that it names.
 void MonkeyTest::randomWalk() {
-    Monkey monkey(environmentNumber("KORVANTA_MONKEY_SEED", 2073),
-                  int(environmentNumber("KORVANTA_MONKEY_ACTIONS", 20000)));
+    const auto seed =
+        environmentNumber("KORVANTA_MONKEY_SEED", QRandomGenerator::system()->generate64());
+    const auto actions = environmentNumber("KORVANTA_MONKEY_ACTIONS", 20000);
+    QVERIFY2(seed && actions && *actions <= INT_MAX,
+             "KORVANTA_MONKEY_SEED and KORVANTA_MONKEY_ACTIONS take whole numbers");
+    Monkey monkey(*seed, int(*actions));
     monkey.walk();
 }
 
