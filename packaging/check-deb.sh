@@ -2,21 +2,34 @@
 # Builds the Debian package from a built tree, shows its control data, installs it with apt-get,
 # starts the installed program in a private Xvfb until its splash screen is on view, then
 # removes the package with --purge and checks that nothing of it is left.
-# Usage: packaging/check-deb.sh BUILD_DIR   (needs root, cpack, dpkg-dev, file, xvfb, xdotool)
-# It installs into the system, so it runs only as root, as CI does on a throwaway machine;
-# elsewhere it says so and exits 77 (skipped).
+# Usage: sudo packaging/check-deb.sh BUILD_DIR   (needs cpack, dpkg-dev, file, xvfb, xdotool)
+# It installs into the system, so it needs root, as CI has on its throwaway machine. Without
+# root, or with a korvanta package on the machine that it did not install, it checks nothing
+# and fails, saying why.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: check-deb.sh BUILD_DIR}" && pwd)
 export DEBIAN_FRONTEND=noninteractive
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIPPED: installing the package needs root (sudo $0 $1 runs it)"
-    exit 77
-fi
-if dpkg-query -W -f='${Status}' korvanta 2>/dev/null | grep -q installed; then
-    echo "SKIPPED: korvanta is already installed on this machine; this check would remove it"
-    exit 77
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+not_checked="the package was not built, installed, started or removed"
+
+[ "$(id -u)" -eq 0 ] || fail "$not_checked: installing it needs root (sudo $0 $1 runs it)"
+missing=()
+for tool in cpack dpkg-deb dpkg-shlibdeps file Xvfb xdotool; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ ${#missing[@]} -eq 0 ] ||
+    fail "$not_checked: ${missing[*]} missing (scripts/install-deps.sh test installs them)"
+
+status=$(dpkg-query -W -f='${db:Status-Status}' korvanta 2>/dev/null || true)
+if [ -n "$status" ] && [ "$status" != not-installed ]; then
+    fail "$not_checked: korvanta $(dpkg-query -W -f='${Version}' korvanta) is on this machine" \
+        "($status) and this check would remove it; remove it first with" \
+        "sudo apt-get remove --purge korvanta"
 fi
 
 work=$(mktemp -d /tmp/korvanta-deb.XXXXXX)
@@ -24,16 +37,19 @@ work=$(mktemp -d /tmp/korvanta-deb.XXXXXX)
 chmod 755 "$work"
 installed=0 xvfb='' program=''
 cleanup() {
+    local status=$?
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    [ "$installed" = 1 ] && timeout 120 apt-get remove --purge -y -qq korvanta >/dev/null 2>&1 || true
+    if [ "$installed" = 1 ] &&
+        ! timeout 120 apt-get remove --purge -y -qq korvanta >"$work/purge.log" 2>&1; then
+        echo "FAIL: korvanta is left installed ($(cat "$work/purge.log")); remove it with" \
+            "sudo apt-get remove --purge korvanta" >&2
+        status=1
+    fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Polls a condition given as a command, every 0.1 s for at most $1 seconds.
 wait_for() {
     local seconds=$1

@@ -4,18 +4,25 @@
 # folder, the data file beside the program, the command line tool computing through its link,
 # its manual page compressed and clean, icons of their folder's size, and a menu entry and
 # AppStream data that their validators accept.
-# Usage: packaging/check-install.sh BUILD_DIR   (needs appstream, file, groff, sqlite3; checks the
-# menu entry too where desktop-file-utils is installed)
+# Usage: packaging/check-install.sh BUILD_DIR   (needs appstream, desktop-file-utils, file,
+# groff, sqlite3; without one of them it checks nothing and fails, saying which)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:?usage: check-install.sh BUILD_DIR}
 
-prefix=$(mktemp -d /tmp/korvanta-install.XXXXXX)
-trap 'rm -rf "$prefix"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+missing=()
+for tool in appstreamcli desktop-file-validate file groff sqlite3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ ${#missing[@]} -eq 0 ] || fail "the installed layout was not checked: ${missing[*]} missing" \
+    "(scripts/install-deps.sh test installs them)"
+
+prefix=$(mktemp -d /tmp/korvanta-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -48,12 +55,8 @@ for size in 16 32; do
     file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
 done
 
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/rs.odralina.korvanta.desktop" ||
-        fail "desktop-file-validate refuses the menu entry"
-else
-    echo "desktop-file-validate is not installed (desktop-file-utils): menu entry not validated"
-fi
+desktop-file-validate "$prefix/share/applications/rs.odralina.korvanta.desktop" ||
+    fail "desktop-file-validate refuses the menu entry"
 # The tree's check also ties the metadata to its menu entry and icon.
 appstreamcli validate --no-net "$prefix/share/metainfo/rs.odralina.korvanta.metainfo.xml" ||
     fail "appstreamcli refuses the AppStream data"
