@@ -25,6 +25,11 @@ done
 [ ${#missing[@]} -eq 0 ] ||
     fail "$not_checked: ${missing[*]} missing (scripts/install-deps.sh test installs them)"
 
+# Two checks on one machine would install and purge the one package under each other's hands:
+# they take turns. Anything else that installs packages meanwhile holds dpkg's lock, which
+# apt-get waits for below instead of failing at once.
+exec 9>/run/lock/korvanta-check-deb.lock
+flock -w 120 9 || fail "$not_checked: another check of it still runs after 120 s"
 status=$(dpkg-query -W -f='${db:Status-Status}' korvanta 2>/dev/null || true)
 if [ -n "$status" ] && [ "$status" != not-installed ]; then
     fail "$not_checked: korvanta $(dpkg-query -W -f='${Version}' korvanta) is on this machine" \
@@ -40,8 +45,8 @@ cleanup() {
     local status=$?
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    if [ "$installed" = 1 ] &&
-        ! timeout 120 apt-get remove --purge -y -qq korvanta >"$work/purge.log" 2>&1; then
+    if [ "$installed" = 1 ] && ! timeout 120 apt-get -o DPkg::Lock::Timeout=60 \
+        remove --purge -y -qq korvanta >"$work/purge.log" 2>&1; then
         echo "FAIL: korvanta is left installed ($(cat "$work/purge.log")); remove it with" \
             "sudo apt-get remove --purge korvanta" >&2
         status=1
@@ -79,11 +84,14 @@ if ! diff -u <(sed 's|^|/usr/|' "$here/installed-files.txt") \
     fail "the package's files differ from installed-files.txt under /usr (- expected, + packaged)"
 fi
 
-installed=1
 # Quiet unless it fails: dpkg's progress is noise in a test log.
 apt_get() {
-    timeout 120 apt-get "$@" >"$work/apt.log" 2>&1 || fail "apt-get $*: $(cat "$work/apt.log")"
+    timeout 120 apt-get -o DPkg::Lock::Timeout=60 "$@" >"$work/apt.log" 2>&1 ||
+        fail "apt-get $*: $(cat "$work/apt.log")"
 }
+# No other check runs and korvanta was absent: whatever of it is on the machine from here on is
+# this check's own, to be purged whatever happens.
+installed=1
 (cd "$work" && apt_get install -y --no-install-recommends "./$(basename "$deb")")
 dpkg -L korvanta | grep -qx /usr/lib/korvanta/db1.mdb || fail "dpkg -L korvanta lacks the data file"
 [ "$(command -v korvanta)" = /usr/bin/korvanta ] || fail "korvanta is not the command on the PATH"
@@ -95,14 +103,14 @@ dpkg -L korvanta | grep -qx /usr/share/man/man1/korvanta-calc.1.gz ||
     fail "dpkg -L korvanta lacks the manual page"
 
 # Xvfb picks a free display itself and writes its number once it takes clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 9>&- &
 xvfb=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not come up"
 export DISPLAY=:$(cat "$work/display")
 mkdir -m 700 "$work/runtime"
 # A session bus that does not exist keeps libdbus from launching one that would outlive the check.
 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus \
-    korvanta >"$work/program.log" 2>&1 &
+    korvanta >"$work/program.log" 2>&1 9>&- &
 program=$!
 # The splash screen has no caption: X names the window after the program.
 splash_shown() {
