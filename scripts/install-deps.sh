@@ -7,7 +7,8 @@ set -euo pipefail
 run_packages=(g++ cmake make qt6-base-dev libqt6svg6 libsqlite3-dev libcups2-dev
     fonts-liberation fonts-dejavu-core)
 test_packages=(xvfb xdotool x11-utils cups cups-client cups-filters poppler-utils python3
-    sqlite3 clang libclang-rt-14-dev appstream dpkg-dev file desktop-file-utils groff-base)
+    sqlite3 clang libclang-rt-14-dev appstream dpkg-dev file desktop-file-utils groff-base
+    locales)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = test ] && packages+=("${test_packages[@]}")

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""One whole pass through the installed KORVANTA in a private X server, driven as a user would
-drive it: keys and clicks at the controls' places on the screens, windows found by their titles.
+"""The installed KORVANTA in a private X server, driven as a user would drive it: keys and
+clicks at the controls' places on the screens, windows found by their titles.
 
-    drive.py BUILD_DIR print T|P|GP   install, pass, "&Print"; check the printed values and that
-                                      the program has ended (needs KORVANTA_CUPS_STATE: the
+    drive.py BUILD_DIR print T|P|GP [LOCALE]
+                                      install, pass, "&Print" under LOCALE (C.UTF-8 unless
+                                      named; sr_RS.UTF-8 is made where it is missing); check the
+                                      printed values, with the locale's decimal separator, and
+                                      that the program has ended (needs KORVANTA_CUPS_STATE: the
                                       private scheduler of tests/print/cups-server.sh; the PDF
                                       printed is kept where KORVANTA_E2E_KEEP_PDF says)
     drive.py BUILD_DIR kraj           install, a "T" pass, "&Kraj"; check that the program ended
@@ -65,6 +68,10 @@ DIMENSIONS = "Dimenzije opruge prema DIN 2073 Standardu"
 STACKING = "KORVANTA"  # message boxes carry the same title
 PACKAGE = "KORVANTA Parametri paketa"
 RESULTS = "KORVANTA - Izvestaj"
+
+# The user's regional settings the program is started under, and the decimal separator with
+# which it then writes its numbers.
+DECIMAL_SEPARATOR = {"C.UTF-8": ".", "sr_RS.UTF-8": ","}
 
 
 @dataclass
@@ -260,12 +267,12 @@ def install(build, prefix):
     return program
 
 
-def start_program(desktop, program, work, log, cups_state):
+def start_program(desktop, program, work, log, cups_state, locale="C.UTF-8"):
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
     # With no session bus named, libdbus runs dbus-launch for Qt to start one, a process that
     # could outlive the test; a bus that does not exist makes Qt go without.
-    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=runtime,
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL=locale, XDG_RUNTIME_DIR=runtime,
                DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(work, "no-session-bus"))
     # The harness's run execs the program in its own process, with the scheduler as its CUPS
     # server and no LPDEST or PRINTER to override the default queue.
@@ -322,13 +329,17 @@ def ends_with_value(line, value):
     return line.endswith(value) and line[: -len(value)].endswith((":", " "))
 
 
-def check_report(lines, case):
+def check_report(lines, case, separator):
+    """The typed texts as typed; every number that the program wrote with the decimal separator
+    of the user's locale (the typed Lp "29.70" of the "P" case comes back as "29,7" under a
+    decimal comma)."""
+    printed = {name: value.replace(".", separator) for name, value in case.printed.items()}
     for box, number in TYPED_LINES.items():
         if not ends_with_value(lines[number], case.typed[box]):
             raise Failure(f"the {box} box did not get {case.typed[box]!r} as typed; the report "
                           f"shows {lines[number].strip()!r}")
     wrong = [f"{name} should be {value!r}: line {number} is {lines[number].strip()!r}"
-             for name, value in case.printed.items() for number in VALUE_LINES[name]
+             for name, value in printed.items() for number in VALUE_LINES[name]
              if not ends_with_value(lines[number], value)]
     if wrong:
         raise Failure("the printed report is wrong:\n  " + "\n  ".join(wrong))
@@ -338,7 +349,27 @@ def cups(command, state, *args):
     return run("bash", CUPS_HARNESS, command, state, *args, timeout=30)
 
 
-def pass_and_print(desktop, program, work, log, method):
+def ensure_locale(name):
+    """The locale installed, made from Debian's locale sources (package locales) where it is
+    missing: Qt takes the decimal separator from the locale's name alone, the C library only
+    from a locale that exists."""
+    language, _, codeset = name.partition(".")
+    listed = {language + "." + codeset.lower().replace("-", ""), name}
+    if listed & set(run("locale", "-a").split()):
+        return
+    try:
+        made = subprocess.run(["localedef", "-i", language, "-f", codeset, name],
+                              capture_output=True, text=True, timeout=120)
+        said = made.stderr.strip() or f"exit status {made.returncode}"
+    except OSError as failure:
+        said = str(failure)
+    if not listed & set(run("locale", "-a").split()):
+        raise Failure(f"the locale {name} is missing and localedef could not make it ({said}); "
+                      f"with the package locales, root makes it: "
+                      f"sudo localedef -i {language} -f {codeset} {name}")
+
+
+def pass_and_print(desktop, program, work, log, method, locale):
     state = os.environ.get("KORVANTA_CUPS_STATE")
     if not state:
         raise Failure("KORVANTA_CUPS_STATE names no scheduler (tests/print/cups-server.sh)")
@@ -350,14 +381,15 @@ def pass_and_print(desktop, program, work, log, method):
         os.remove(pdf)
     try:
         case = CASES[method]
-        start_program(desktop, program, work, log, state)
+        ensure_locale(locale)
+        start_program(desktop, program, work, log, state, locale)
         desktop.click(to_results(desktop, case), "&Print")
         # A successful print closes the results screen, the last one on view.
         desktop.wait_for_end('"&Print"')
         cups("wait-idle", state, "20")
         if not os.path.exists(pdf):
             raise Failure(f"nothing was printed on the default queue {QUEUE}")
-        check_report(report_lines(pdf), case)
+        check_report(report_lines(pdf), case, DECIMAL_SEPARATOR[locale])
         keep = os.environ.get("KORVANTA_E2E_KEEP_PDF")
         if keep:
             shutil.copyfile(pdf, keep)
@@ -387,8 +419,10 @@ def leftovers(work, xserver):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[2] not in ("print", "kraj") or (
-            sys.argv[2] == "print" and (len(sys.argv) != 4 or sys.argv[3] not in CASES)):
+    mode, rest = (sys.argv[2], sys.argv[3:]) if len(sys.argv) > 2 else (None, [])
+    if not ((mode == "kraj" and not rest) or (
+            mode == "print" and 1 <= len(rest) <= 2 and rest[0] in CASES
+            and all(locale in DECIMAL_SEPARATOR for locale in rest[1:]))):
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="korvanta-e2e.")
@@ -400,8 +434,8 @@ def main():
             program = install(build, os.path.join(work, "prefix"))
             xserver = XServer(log)
             desktop = Desktop(xserver.display)
-            if sys.argv[2] == "print":
-                pass_and_print(desktop, program, work, log, sys.argv[3])
+            if mode == "print":
+                pass_and_print(desktop, program, work, log, rest[0], (rest[1:] or ["C.UTF-8"])[0])
             else:
                 pass_and_kraj(desktop, program, work, log)
             status = 0
