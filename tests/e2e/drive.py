@@ -10,6 +10,9 @@ clicks at the controls' places on the screens, windows found by their titles.
                                       private scheduler of tests/print/cups-server.sh; the PDF
                                       printed is kept where KORVANTA_E2E_KEEP_PDF says)
     drive.py BUILD_DIR kraj           install, a "T" pass, "&Kraj"; check that the program ended
+    drive.py BUILD_DIR cancel         install; "&Cancel" on the input screen, and once more after
+                                      "&Next..." and "&Novi podaci"; check that the program
+                                      ended with status 0 and left no process or window behind
 
 Every wait is bounded, and the X server and the program die with this script, whatever ends it.
 """
@@ -48,7 +51,9 @@ AT = {
     "Di": centre(3600, 360, 1332, 288, INPUT_FRAME),  # frmprvi Text1
     "t": centre(3600, 840, 1332, 288, INPUT_FRAME),  # frmprvi Text2
     "&Next...": centre(3960, 6120, 1452, 492),  # frmprvi cmdgrupa
+    "&Cancel": centre(1440, 6120, 1452, 492),  # frmprvi cmdcancel
     "&Proračun paketa opruga": centre(3720, 4200, 1932, 612),  # frmracun paket
+    "&Novi podaci": centre(600, 4200, 2052, 612),  # frmracun cmdcancel
     "T": centre(120, 960, 2976, 3948),  # frmpaket Picture1
     "P": centre(6240, 960, 3336, 2520),  # frmpaket Picture2
     "GP": centre(3240, 960, 2832, 3936),  # frmpaket Picture3
@@ -206,6 +211,13 @@ class Desktop:
             time.sleep(0.1)
         raise Failure(f'no window "{title}" after {seconds} s; visible: {self.visible_titles()}')
 
+    def all_visible_windows(self):
+        """Every window on view on this display, whoever made it, but the root window."""
+        root = run("xwininfo", "-root", "-int", timeout=10, env=self.env).split()[3]
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""],
+                                 capture_output=True, text=True, timeout=10, env=self.env)
+        return [window for window in windows.stdout.split() if window != root]
+
     # Listed by pid and compared by exact title here: xdotool's own search would OR the two.
     def visible_windows(self):
         return subprocess.run(
@@ -269,7 +281,7 @@ def install(build, prefix):
 
 def start_program(desktop, program, work, log, cups_state, locale="C.UTF-8"):
     runtime = os.path.join(work, "runtime")
-    os.mkdir(runtime, 0o700)
+    os.makedirs(runtime, 0o700, exist_ok=True)
     # With no session bus named, libdbus runs dbus-launch for Qt to start one, a process that
     # could outlive the test; a bus that does not exist makes Qt go without.
     env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL=locale, XDG_RUNTIME_DIR=runtime,
@@ -281,12 +293,16 @@ def start_program(desktop, program, work, log, cups_state, locale="C.UTF-8"):
                                        preexec_fn=die_with_parent)
 
 
-def to_results(desktop, case):
-    """From the splash screen to a filled results screen, the tip box on the way."""
+def to_input(desktop):
+    """From the splash screen to the input screen, the tip box on the way."""
     desktop.key(desktop.window(SPLASH), "a")
     desktop.key(desktop.window(TIP), "Return")
+    return desktop.window(INPUT)
 
-    screen = desktop.window(INPUT)
+
+def to_results(desktop, case):
+    """From the splash screen to a filled results screen."""
+    screen = to_input(desktop)
     size = desktop.size(screen)
     expected = tuple(round(twips / TWIPS_PER_PIXEL) for twips in INPUT_SIZE)
     if any(abs(a - b) > 1 for a, b in zip(size, expected)):
@@ -404,23 +420,49 @@ def pass_and_kraj(desktop, program, work, log):
     desktop.wait_for_end('"&Kraj"')
 
 
+def cancel_ends(desktop, program, work, log):
+    """"&Cancel" on the input screen ends the program: at once, and after "&Next..." filled the
+    results screen in the background and "&Novi podaci" came back to the input screen."""
+    for through_dimensions in (False, True):
+        start_program(desktop, program, work, log, None)
+        screen = to_input(desktop)
+        after = '"&Cancel"'
+        if through_dimensions:
+            desktop.type_into(screen, "Di", "20.4")
+            desktop.type_into(screen, "t", "2")
+            desktop.click(screen, "&Next...")
+            desktop.click(desktop.window(DIMENSIONS), "&Novi podaci")
+            screen = desktop.window(INPUT)
+            after = '"&Next...", "&Novi podaci" and "&Cancel"'
+        desktop.click(screen, "&Cancel")
+        desktop.wait_for_end(after)
+        left = leftovers(work, None) + [f"window {window} {desktop.title(window)!r}"
+                                        for window in desktop.all_visible_windows()]
+        if left:
+            raise Failure(f"left behind after {after}: " + ", ".join(left))
+
+
 def leftovers(work, xserver):
-    """Processes of this test still running: anything started from its folder, and its X
-    server."""
+    """Processes of this test still running: its X server, and anything started from its folder
+    or with its folder in the environment, as everything the program starts has."""
     found = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
+        if int(pid) == os.getpid():
+            continue
         try:
             exe = os.readlink(f"/proc/{pid}/exe")
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                ours = (work + "/").encode() in environ.read()
         except OSError:
             continue
-        if exe.startswith(work + "/") or (xserver and int(pid) == xserver.process.pid):
+        if ours or exe.startswith(work + "/") or (xserver and int(pid) == xserver.process.pid):
             found.append(f"{pid} {exe}")
     return found
 
 
 def main():
     mode, rest = (sys.argv[2], sys.argv[3:]) if len(sys.argv) > 2 else (None, [])
-    if not ((mode == "kraj" and not rest) or (
+    if not ((mode in ("kraj", "cancel") and not rest) or (
             mode == "print" and 1 <= len(rest) <= 2 and rest[0] in CASES
             and all(locale in DECIMAL_SEPARATOR for locale in rest[1:]))):
         sys.exit(__doc__)
@@ -436,8 +478,10 @@ def main():
             desktop = Desktop(xserver.display)
             if mode == "print":
                 pass_and_print(desktop, program, work, log, rest[0], (rest[1:] or ["C.UTF-8"])[0])
-            else:
+            elif mode == "kraj":
                 pass_and_kraj(desktop, program, work, log)
+            else:
+                cancel_ends(desktop, program, work, log)
             status = 0
         except (Failure, subprocess.TimeoutExpired) as failure:
             print(f"FAIL: {failure}", file=sys.stderr)
