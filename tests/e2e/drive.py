@@ -201,15 +201,27 @@ class Desktop:
         return run("xdotool", *args, timeout=10, env=self.env)
 
     def window(self, title, seconds=10):
-        """The program's window of that title, once it is on view."""
+        """The program's window of that title, once it is on view with the keyboard's focus:
+        with no window manager to give it, the program activates each screen it shows, or the
+        user's keys would go to the window behind."""
         deadline = time.monotonic() + seconds
+        shown = None
         while time.monotonic() < deadline:
             self.check_running()
             for window in self.visible_windows():
                 if self.title(window) == title:
-                    return window
+                    shown = window
+                    if self.focused() == window:
+                        return window
             time.sleep(0.1)
+        if shown:
+            focused = self.focused()
+            raise Failure(f'"{title}" is on view without the keyboard focus after {seconds} s; '
+                          f'window {focused} {self.title(focused)!r} has it')
         raise Failure(f'no window "{title}" after {seconds} s; visible: {self.visible_titles()}')
+
+    def focused(self):
+        return self.xdotool("getwindowfocus", "-f").strip()
 
     def all_visible_windows(self):
         """Every window on view on this display, whoever made it, but the root window."""
@@ -246,7 +258,8 @@ class Desktop:
 
     # Qt takes no synthetic key events sent to a window: keys go to the focused one.
     def key(self, window, name):
-        self.xdotool("windowfocus", "--sync", window)
+        if self.focused() != window:
+            raise Failure(f"{self.title(window)!r} lost the keyboard focus before a key")
         self.xdotool("key", name)
         time.sleep(0.3)
 
