@@ -9,6 +9,7 @@
 #include "frmprvi.h"
 #include "frmracun.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -25,7 +26,7 @@ QString spoken(QWidget* w, QAccessible::Text text = QAccessible::Name) {
 } // namespace
 
 // What a screen reader says for each control, as Qt's accessibility interface gives it.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

@@ -8,6 +8,7 @@
 #include "frmprvi.h"
 #include "picture_box.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -67,7 +68,7 @@ QImage asShownIn(const PictureBox* box, const QPixmap& drawing) {
 
 // What the screens show of the drawings: each picture box its own drawing, the pointing hand
 // over the stacking-method pictures alone, the tip box's ranges.
-class PicturesTest : public QObject {
+class PicturesTest : public ScreenTest {
     Q_OBJECT
 
 private slots:

@@ -3,6 +3,7 @@
 #include "forwarding_printer.h"
 #include "pdf_text.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,12 +78,11 @@ QStringList contextMenuEntries(QWidget* target, QContextMenuEvent::Reason reason
 
 // Getting the report out beside "&Print": saved as PDF (Ctrl+S), copied as text (Ctrl+C), the
 // print key (Ctrl+P) and the context menu of the results screen, on the results screen alone.
-class ReportOutTest : public QObject {
+class ReportOutTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void savedPdf_data();
     void savedPdf();
     void copiedReport();
@@ -94,6 +94,7 @@ private slots:
     void keysOnlyOnTheResultsScreen();
 
 private:
+    void tidyUp() override;
     // A pass of the table to the results screen, the printer recording into printer_.
     void pass(Program& program, const WholePass& row);
     void press(Program& program, const QKeySequence& key);
@@ -114,7 +115,7 @@ void ReportOutTest::init() {
     asked_.clear();
 }
 
-void ReportOutTest::cleanup() {
+void ReportOutTest::tidyUp() {
     fs::permissions(home_->path().toStdString(), fs::perms(0700));
 }
 

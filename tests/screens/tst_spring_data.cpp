@@ -1,5 +1,6 @@
 #include "data_fixture.h"
 #include "program.h"
+#include "screen_test.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,7 +9,7 @@
 // The screens share one reading of the data file: made at the input screen's first "&Next...",
 // kept while the file is unchanged, made again at the next use after the file could not be
 // read.
-class SpringDataTest : public QObject {
+class SpringDataTest : public ScreenTest {
     Q_OBJECT
 
 private slots:
