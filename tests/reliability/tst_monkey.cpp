@@ -48,32 +48,26 @@ const QStringList programMessages = [] {
     return texts;
 }();
 
-// The results screen's fields by what they may hold. Every other label keeps its design text.
-const QStringList computedFields{"Label21", "Label12", "Label19", "Label20", "Label28", "Label29",
-                                 "Label30", "Label31", "Label51", "Label53", "Label9"};
-const QStringList countFields{"Label33", "Label47"};
-const QStringList typedFields{"Label3", "Label4", "Label11", "Label49"};
-const QStringList copiedBoxFields{"Label39", "Label40", "Label41", "Label42", "Label43", "Label45"};
-const QHash<QString, QStringList> choiceFields{
-    {"Label56", {"1", "2", "3"}}, {"Label57", {"A", "B", "C"}}, {"Label7", {"T", "P", "GP"}}};
-// The dimensions screen's captions, which its "&Proračun paketa opruga" copies.
-const QHash<QString, QString> copiedCaptions{
-    {"Label13", "Spoljašnji prečnik opruge De [mm]:"},
-    {"Label35", "Unutrašnji  prečnik opruge Di [mm]:"},
-    {"Label44", "Debljina opruge t [mm]:"},
-    {"Label36", "Visina opruge lo [mm]:"},
-    {"Label37", "Visina ho [mm]:"},
-    {"Label38", "Maksimalna sila u opruzi Fn [kN]:"},
+// The texts a field that names a choice may hold. Every other value is as its source says.
+const QHash<Field, QStringList> choiceFields{{Field::group, {"1", "2", "3"}},
+                                             {Field::series, {"A", "B", "C"}},
+                                             {Field::stackMethod, {"T", "P", "GP"}}};
+// Where the report prints each value: line number, field.
+const QList<std::pair<int, Field>> reportValues{
+    {11, Field::DiTyped},  {12, Field::tTyped},     {13, Field::LoTyped},
+    {14, Field::LpRead},   {15, Field::i},          {16, Field::strokeTyped},
+    {22, Field::group},    {23, Field::series},     {24, Field::De},
+    {25, Field::DiSpring}, {26, Field::tSpring},    {27, Field::L0},
+    {28, Field::h0},       {29, Field::Fn},         {30, Field::stackMethod},
+    {31, Field::n},        {32, Field::packLength}, {37, Field::Fp},
+    {38, Field::Fmax},     {39, Field::F},          {40, Field::Sumax},
+    {41, Field::sigmaOM},  {42, Field::sigmaI},     {43, Field::sigmaII},
+    {44, Field::sigmaIII}, {45, Field::Sumax},      {46, Field::Smax},
 };
-// Where the report prints each value: line number, label.
-const QList<std::pair<int, QString>> reportValues{
-    {11, "Label3"},  {12, "Label4"},  {13, "Label11"}, {14, "Label21"}, {15, "Label33"},
-    {16, "Label49"}, {22, "Label56"}, {23, "Label57"}, {24, "Label39"}, {25, "Label40"},
-    {26, "Label45"}, {27, "Label41"}, {28, "Label42"}, {29, "Label43"}, {30, "Label7"},
-    {31, "Label47"}, {32, "Label9"},  {37, "Label12"}, {38, "Label19"}, {39, "Label20"},
-    {40, "Label51"}, {41, "Label28"}, {42, "Label29"}, {43, "Label30"}, {44, "Label31"},
-    {45, "Label51"}, {46, "Label53"},
-};
+
+QString valueLabel(Field field) {
+    return QString::fromLatin1(resultField(field).valueLabel);
+}
 
 // `otherwise` when the variable is not set; nothing when it is set to anything but a number.
 std::optional<quint64> environmentNumber(const char* name, quint64 otherwise) {
@@ -607,23 +601,26 @@ void Monkey::checkResults(const Before&) {
               shown + ", which it takes as markup");
         if (text == design)
             continue;
-        bool holds;
-        if (computedFields.contains(name))
-            holds = finite(text);
-        else if (countFields.contains(name))
-            holds = QRegularExpression("^-?[0-9]+$").match(text).hasMatch();
-        else if (name == "Label59")
-            holds = text.isEmpty() || finite(text);
-        else if (typedFields.contains(name))
-            holds = std::isfinite(readNumber(text.toStdString()));
-        else if (copiedBoxFields.contains(name))
-            holds = true; // whatever the dimensions screen's box held; see checkMoves
-        else if (choiceFields.contains(name))
-            holds = choiceFields[name].contains(text);
-        else if (copiedCaptions.contains(name))
-            holds = text == copiedCaptions[name];
-        else
-            holds = false;
+        // Only the labels of fields change, each as the field table says it is written.
+        bool holds = false;
+        for (const ResultField& f : resultFields()) {
+            if (name == QLatin1String(f.captionLabel)) {
+                holds = f.captionCopied && text == QString::fromUtf8(f.caption);
+            } else if (name == QLatin1String(f.valueLabel)) {
+                if (choiceFields.contains(f.field))
+                    holds = choiceFields[f.field].contains(text);
+                else if (f.field == Field::tprim) // shown for a spring of group 3 alone
+                    holds = text.isEmpty() || finite(text);
+                else if (f.writer == Writer::dimensions)
+                    holds = true; // whatever the dimensions screen's box held; see checkMoves
+                else if (f.source.kind == Source::typed)
+                    holds = std::isfinite(readNumber(text.toStdString()));
+                else if (f.source.kind == Source::integer)
+                    holds = QRegularExpression("^-?[0-9]+$").match(text).hasMatch();
+                else
+                    holds = finite(text);
+            }
+        }
         CHECK(holds, shown);
     }
 }
@@ -640,21 +637,25 @@ void Monkey::checkMoves(const Before& before) {
                   .arg(label, field(label).left(80), box, before.boxes.value(box).left(80)));
     };
     if (moved("frmprvi", "frmracun")) {
-        carried("Label3", "frmprvi.Text1");
-        carried("Label4", "frmprvi.Text2");
+        carried(valueLabel(Field::DiTyped), "frmprvi.Text1");
+        carried(valueLabel(Field::tTyped), "frmprvi.Text2");
     }
     if (moved("frmracun", "frmpaket")) {
-        const QStringList boxes{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-        const QStringList labels{"Label39", "Label40", "Label45", "Label41", "Label42", "Label43"};
-        for (int k = 0; k < boxes.size(); ++k)
-            carried(labels[k], "frmracun." + boxes[k]);
+        const QList<std::pair<Field, QString>> boxes{
+            {Field::De, "Text1"}, {Field::DiSpring, "Text2"}, {Field::tSpring, "Text3"},
+            {Field::L0, "Text4"}, {Field::h0, "Text5"},       {Field::Fn, "Text6"}};
+        for (const auto& [f, box] : boxes)
+            carried(valueLabel(f), "frmracun." + box);
     }
     if (moved("frmduzina", "frmizvestaj")) {
-        carried("Label11", "frmduzina.Text1");
-        carried("Label49", "frmduzina.Text4");
-        // A pass that reaches the results has written every computed field.
-        for (const QString& name : computedFields + countFields)
-            CHECK(field(name) != name, name + " was not written");
+        carried(valueLabel(Field::LoTyped), "frmduzina.Text1");
+        carried(valueLabel(Field::strokeTyped), "frmduzina.Text4");
+        // A pass that reaches the results has written every field the package screen writes.
+        for (const ResultField& f : resultFields()) {
+            if (f.writer == Writer::package)
+                CHECK(field(valueLabel(f.field)) != f.valueLabel,
+                      QString::fromLatin1(f.valueLabel) + " was not written");
+        }
     }
 }
 
@@ -682,7 +683,8 @@ void Monkey::checkPrint(const Before& before) {
     CHECK(!program_->form("frmizvestaj"), "a good print kept the results");
     CHECK(printer_->lines.size() == 46 && printer_->trace().last() == "end",
           printer_->trace().join(", "));
-    for (const auto& [line, label] : reportValues) {
+    for (const auto& [line, f] : reportValues) {
+        const QString label = valueLabel(f);
         CHECK(printer_->lines[line - 1].endsWith(before.results.value(label)),
               QStringLiteral("line %1 \"%2\" does not end in %3 \"%4\"")
                   .arg(line)

@@ -210,7 +210,7 @@ void FlowTest::pictureScreensOnce() {
     program.click("frmgeo", "Command1");
     program.click("frmopterecenje", "cmdopk");
     QCOMPARE(program.visibleForms(), QStringList{"frmizvestaj"});
-    QCOMPARE(program.text("frmizvestaj", "Label12"), QString("10.87"));
+    QCOMPARE(program.field(Field::Fp), QString("10.87"));
 }
 
 // With the results screen gone there is nothing to return to: "&Ok" just closes.
