@@ -18,6 +18,6 @@ trap 'bash "$harness" stop "$state"; rm -rf "$work"' EXIT
 bash "$harness" start "$state"
 
 KORVANTA_CUPS_STATE=$state KORVANTA_E2E_KEEP_PDF=$PWD/docs/report.pdf \
-    python3 tests/e2e/drive.py "$build" print GP
+    python3 tests/e2e/drive.py "$build" print "GP, group 3, 2.6 segments round to 3"
 pdftoppm -png -r 120 -singlefile docs/report.pdf docs/report
 echo "docs/report.pdf, docs/report.png: $(pdfinfo docs/report.pdf | grep -E '^Pages' | tr -s ' ')"

@@ -256,6 +256,8 @@ void frmizvestaj::savePdf() {
             ? environment.chooseSaveFile(this, suggested)
             : QFileDialog::getSaveFileName(this, QStringLiteral("Sačuvaj izveštaj kao PDF..."),
                                            suggested, QStringLiteral("PDF (*.pdf)"));
+    // Without a window manager to do it, the keys would not come back to this screen.
+    activateWindow();
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

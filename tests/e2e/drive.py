@@ -2,13 +2,17 @@
 """The installed KORVANTA in a private X server, driven as a user would drive it: keys and
 clicks at the controls' places on the screens, windows found by their titles.
 
-    drive.py BUILD_DIR print T|P|GP [LOCALE]
-                                      install, pass, "&Print" under LOCALE (C.UTF-8 unless
-                                      named; sr_RS.UTF-8 is made where it is missing); check the
-                                      printed values, with the locale's decimal separator, and
-                                      that the program has ended (needs KORVANTA_CUPS_STATE: the
-                                      private scheduler of tests/print/cups-server.sh; the PDF
-                                      printed is kept where KORVANTA_E2E_KEEP_PDF says)
+    drive.py BUILD_DIR print PASS     install; the pass of that name from the shared table of
+                                      passes (tests/cases/passes.json), under the locale of its
+                                      decimal separator (C.UTF-8 for ".", sr_RS.UTF-8 for ",",
+                                      made where it is missing); "&Print"; check the printed
+                                      lines against the table's and that the program has ended
+                                      (needs KORVANTA_CUPS_STATE: the private scheduler of
+                                      tests/print/cups-server.sh; the PDF printed is kept where
+                                      KORVANTA_E2E_KEEP_PDF says)
+    drive.py BUILD_DIR pdf PASS       install; the pass; Ctrl+S and a name typed into the save
+                                      dialog; check the saved PDF's lines against the table's,
+                                      then "&Kraj"
     drive.py BUILD_DIR kraj           install, a "T" pass, "&Kraj"; check that the program ended
     drive.py BUILD_DIR cancel         install; "&Cancel" on the input screen, and once more after
                                       "&Next..." and "&Novi podaci"; check that the program
@@ -26,8 +30,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import json
 import xml.etree.ElementTree as ElementTree
-from dataclasses import dataclass
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CUPS_HARNESS = os.path.join(HERE, "..", "print", "cups-server.sh")
@@ -79,59 +83,14 @@ RESULTS = "KORVANTA - Izvestaj"
 DECIMAL_SEPARATOR = {"C.UTF-8": ".", "sr_RS.UTF-8": ","}
 
 
-@dataclass
-class Case:
-    method: str
-    typed: dict  # box -> text, in the order a user fills them
-    printed: dict  # value -> its text in the report
-
-
-# Where the values stand in the 46-line report, by line number.
-VALUE_LINES = {
-    "Lp": [14], "i": [15], "group": [22], "series": [23], "De": [24], "Di": [25], "t": [26],
-    "L0": [27], "h0": [28], "Fn": [29], "method": [30], "n": [31], "length": [32],
-    "Fp": [37], "Fmax": [38], "F": [39], "Sumax": [40, 45], "OM": [41], "I": [42], "II": [43],
-    "III": [44], "Smax": [46],
-}
-# The lines that show a box's text as typed: what xdotool really typed, read back.
-TYPED_LINES = {"Di": 11, "t": 12, "Lo": 13, "stroke": 16}
-
-# The springs from db1.mdb, and the figures worked out by hand from them with the package and
-# stress formulas of DIN 2073 (series A: K4 1.08; coefficients of the first koeficijenti row at or
-# above De / Di).
-G2RA_20_4 = dict(group="2", series="A", De="40", Di="20.4", t="2.25", L0="3.15", h0="0.9",
-                 Fn="6.5")
-G3RA_64 = dict(group="3", series="A", De="125", Di="64", t="8", L0="10.6", h0="2.6",
-               Fn="85.926")
-CASES = {
-    "T": Case(
-        method="T",
-        typed={"Di": "20.4", "t": "2", "Lo": "30", "Lp": "29", "stroke": "2"},
-        printed=dict(G2RA_20_4, Lp="29", i="9", method="T", n="9", length="28.35", Fp="10.87",
-                     Fmax="51.92", F="51.92", Sumax="3", OM="631.87", I="1183.74", II="618.68",
-                     III="279.4", Smax="0.33"),
-    ),
-    # Di as a user used to a decimal comma types it: read as 22, it still selects the G2RA spring
-    # at Di 20.4, and the report shows the text as typed. Lp shows as the number read back.
-    "P": Case(
-        method="P",
-        typed={"Di": "22,5", "t": "2", "Lo": "30.50", "Lp": "29.70", "stroke": "1.234"},
-        printed=dict(G2RA_20_4, Lp="29.7", i="1", method="P", n="13", length="30.15",
-                     Fp="8.85", Fmax="31.72", F="2.44", Sumax="2.034", OM="3894.66",
-                     I="5277.55", II="5831.95", III="3009.74", Smax="2.034"),
-    ),
-    # Group 3; 2.6 segments round to 3.
-    "GP": Case(
-        method="GP",
-        typed={"Di": "70", "t": "9", "Lo": "40", "Lp": "38", "segments": "2.6", "stroke": "3"},
-        printed=dict(G3RA_64, Lp="38", i="3", method="GP", n="2", length="55.8", Fp="102.61",
-                     Fmax="354.4", F="177.2", Sumax="5", OM="1159.84", I="2001.72",
-                     II="1300.17", III="620.92", Smax="1.66"),
-    ),
-}
-
-# The lines of the report that carry text; the other 13 are empty and leave nothing in the PDF.
-NON_EMPTY_LINES = [3, 4, 5, 8, *range(11, 17), 19, *range(22, 33), 34, *range(37, 47)]
+# The shared table of whole passes: what the user types and the 46 lines the program prints.
+PASSES = {row["name"]: row for row in json.load(
+    open(os.path.join(HERE, "..", "cases", "passes.json"), encoding="utf-8"))["passes"]}
+# The locale a pass's decimal separator belongs to.
+LOCALE_OF = {separator: locale for locale, separator in DECIMAL_SEPARATOR.items()}
+# The pass that "&Kraj" ends.
+KRAJ_PASS = "T, group 2, series A (length n x L0)"
+SAVE_DIALOG = "Sačuvaj izveštaj kao PDF..."
 
 
 class Failure(Exception):
@@ -313,31 +272,32 @@ def to_input(desktop):
     return desktop.window(INPUT)
 
 
-def to_results(desktop, case):
-    """From the splash screen to a filled results screen."""
+def to_results(desktop, row):
+    """From the splash screen to the results screen, typing what the pass of the table types."""
     screen = to_input(desktop)
     size = desktop.size(screen)
     expected = tuple(round(twips / TWIPS_PER_PIXEL) for twips in INPUT_SIZE)
     if any(abs(a - b) > 1 for a, b in zip(size, expected)):
         raise Failure(f"the input screen is {size} pixels, not {expected}: the clicks at the "
                       "design's places assume 96 dpi")
-    desktop.type_into(screen, "Di", case.typed["Di"])
-    desktop.type_into(screen, "t", case.typed["t"])
+    typed = row["typed"]
+    desktop.type_into(screen, "Di", typed["Di"])
+    desktop.type_into(screen, "t", typed["t"])
     desktop.click(screen, "&Next...")
 
     desktop.click(desktop.window(DIMENSIONS), "&Proračun paketa opruga")
-    desktop.click(desktop.window(STACKING), case.method)
+    desktop.click(desktop.window(STACKING), typed["method"])
 
     screen = desktop.window(PACKAGE)
     for box in ("Lo", "Lp", "segments", "stroke"):
-        if box in case.typed:
-            desktop.type_into(screen, box, case.typed[box])
+        if box in typed:
+            desktop.type_into(screen, box, typed[box])
     desktop.click(screen, "&Next")
     return desktop.window(RESULTS)
 
 
 def report_lines(pdf):
-    """The report's lines as printed, by their number in the report, leading blanks kept."""
+    """The lines of text of a one-page PDF in order, leading blanks kept, trailing ones not."""
     xml = run("pdftohtml", "-xml", "-stdout", "-i", "-q", "-zoom", "1", pdf)
     pages = ElementTree.fromstring(xml).findall("page")
     if len(pages) != 1:
@@ -346,32 +306,19 @@ def report_lines(pdf):
     for text in pages[0].iter("text"):
         top = int(text.get("top"))
         rows.setdefault(top, []).append((int(text.get("left")), "".join(text.itertext())))
-    printed = ["".join(part for _, part in sorted(rows[top])) for top in sorted(rows)]
-    if len(printed) != len(NON_EMPTY_LINES):
-        raise Failure(f"the report has {len(printed)} lines of text, not "
-                      f"{len(NON_EMPTY_LINES)}:\n" + "\n".join(printed))
-    return dict(zip(NON_EMPTY_LINES, printed))
+    return ["".join(part for _, part in sorted(rows[top])).rstrip(" ") for top in sorted(rows)]
 
 
-def ends_with_value(line, value):
-    """The value stands right after the caption's colon or after a run of blanks."""
-    return line.endswith(value) and line[: -len(value)].endswith((":", " "))
-
-
-def check_report(lines, case, separator):
-    """The typed texts as typed; every number that the program wrote with the decimal separator
-    of the user's locale (the typed Lp "29.70" of the "P" case comes back as "29,7" under a
-    decimal comma)."""
-    printed = {name: value.replace(".", separator) for name, value in case.printed.items()}
-    for box, number in TYPED_LINES.items():
-        if not ends_with_value(lines[number], case.typed[box]):
-            raise Failure(f"the {box} box did not get {case.typed[box]!r} as typed; the report "
-                          f"shows {lines[number].strip()!r}")
-    wrong = [f"{name} should be {value!r}: line {number} is {lines[number].strip()!r}"
-             for name, value in printed.items() for number in VALUE_LINES[name]
-             if not ends_with_value(lines[number], value)]
-    if wrong:
-        raise Failure("the printed report is wrong:\n  " + "\n  ".join(wrong))
+def check_report(pdf, row):
+    """The report's lines with text, as the table has them: an empty line leaves no text
+    behind. A typed line that differs most often means that xdotool typed another text."""
+    expected = [line.rstrip(" ") for line in row["report"] if line]
+    printed = report_lines(pdf)
+    if printed != expected:
+        wrong = [f"line {n}: {got!r}, not {want!r}"
+                 for n, (got, want) in enumerate(zip(printed, expected), 1) if got != want]
+        raise Failure(f"{pdf} holds {len(printed)} lines of text, the report {len(expected)}:\n  "
+                      + "\n  ".join(wrong))
 
 
 def cups(command, state, *args):
@@ -398,7 +345,7 @@ def ensure_locale(name):
                       f"sudo localedef -i {language} -f {codeset} {name}")
 
 
-def pass_and_print(desktop, program, work, log, method, locale):
+def pass_and_print(desktop, program, work, log, row):
     state = os.environ.get("KORVANTA_CUPS_STATE")
     if not state:
         raise Failure("KORVANTA_CUPS_STATE names no scheduler (tests/print/cups-server.sh)")
@@ -409,16 +356,16 @@ def pass_and_print(desktop, program, work, log, method, locale):
     if os.path.exists(pdf):
         os.remove(pdf)
     try:
-        case = CASES[method]
+        locale = LOCALE_OF[row["separator"]]
         ensure_locale(locale)
         start_program(desktop, program, work, log, state, locale)
-        desktop.click(to_results(desktop, case), "&Print")
+        desktop.click(to_results(desktop, row), "&Print")
         # A successful print closes the results screen, the last one on view.
         desktop.wait_for_end('"&Print"')
         cups("wait-idle", state, "20")
         if not os.path.exists(pdf):
             raise Failure(f"nothing was printed on the default queue {QUEUE}")
-        check_report(report_lines(pdf), case, DECIMAL_SEPARATOR[locale])
+        check_report(pdf, row)
         keep = os.environ.get("KORVANTA_E2E_KEEP_PDF")
         if keep:
             shutil.copyfile(pdf, keep)
@@ -429,8 +376,37 @@ def pass_and_print(desktop, program, work, log, method, locale):
 
 def pass_and_kraj(desktop, program, work, log):
     start_program(desktop, program, work, log, None)
-    desktop.click(to_results(desktop, CASES["T"]), "&Kraj")
+    desktop.click(to_results(desktop, PASSES[KRAJ_PASS]), "&Kraj")
     desktop.wait_for_end('"&Kraj"')
+
+
+def pass_and_save(desktop, program, work, log, row):
+    """Ctrl+S on the results screen, a name typed into Qt's save dialog without an extension,
+    Enter: the PDF lands in the documents folder as NAME.pdf with the report's lines, and the
+    results stay on view until "&Kraj"."""
+    documents = os.path.join(work, "home", "Documents")
+    os.makedirs(documents)
+    desktop.env["HOME"] = os.path.dirname(documents)
+    desktop.env.pop("XDG_CONFIG_HOME", None)
+    locale = LOCALE_OF[row["separator"]]
+    ensure_locale(locale)
+    start_program(desktop, program, work, log, None, locale)
+    results = to_results(desktop, row)
+    desktop.key(results, "ctrl+s")
+    dialog = desktop.window(SAVE_DIALOG)
+    desktop.xdotool("key", "ctrl+a")
+    desktop.xdotool("type", "--delay", "50", "saved report")
+    desktop.key(dialog, "Return")
+    pdf = os.path.join(documents, "saved report.pdf")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(pdf) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not os.path.exists(pdf):
+        raise Failure(f"no {pdf} after the save; the documents folder holds "
+                      f"{os.listdir(documents)}")
+    check_report(pdf, row)
+    desktop.key(desktop.window(RESULTS), "alt+k")
+    desktop.wait_for_end('"&Kraj" after the save')
 
 
 def cancel_ends(desktop, program, work, log):
@@ -476,8 +452,8 @@ def leftovers(work, xserver):
 def main():
     mode, rest = (sys.argv[2], sys.argv[3:]) if len(sys.argv) > 2 else (None, [])
     if not ((mode in ("kraj", "cancel") and not rest) or (
-            mode == "print" and 1 <= len(rest) <= 2 and rest[0] in CASES
-            and all(locale in DECIMAL_SEPARATOR for locale in rest[1:]))):
+            mode in ("print", "pdf") and len(rest) == 1 and rest[0] in PASSES
+            and "report" in PASSES[rest[0]])):
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="korvanta-e2e.")
@@ -490,7 +466,9 @@ def main():
             xserver = XServer(log)
             desktop = Desktop(xserver.display)
             if mode == "print":
-                pass_and_print(desktop, program, work, log, rest[0], (rest[1:] or ["C.UTF-8"])[0])
+                pass_and_print(desktop, program, work, log, PASSES[rest[0]])
+            elif mode == "pdf":
+                pass_and_save(desktop, program, work, log, PASSES[rest[0]])
             elif mode == "kraj":
                 pass_and_kraj(desktop, program, work, log)
             else:
