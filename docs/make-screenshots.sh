@@ -34,10 +34,20 @@ shot() {
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$build/bin/korvanta" &
 program=$!
 pass_to_picture_screens shot
-# The results screen's context menu, opened by a right-click on its values.
+# The results screen's context menu, opened by a right-click on its values. Xvfb's root
+# window never shows a menu mapped over another window, but the menu's own pixels are there:
+# they are laid over the shot of the results screen where the menu stands.
 results=$(window 'KORVANTA - Izvestaj')
+before=$(xdotool search --onlyvisible --name '')
 xdotool mousemove --window "$results" $((3360 / 15)) $((5160 / 15)) click 3 # Frame2 + Label12
 shot "$results" context-menu
+for menu in $(xdotool search --onlyvisible --name ''); do # the menu has no name, nor a PID
+    grep -qx "$menu" <<<"$before" && continue
+    eval "$(xdotool getwindowgeometry --shell "$results" | sed 's/^/results_/')"
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    xwd -silent -id "$menu" | /usr/bin/convert "$out/context-menu.png" xwd:- \
+        -geometry "+$((X - results_X))+$((Y - results_Y))" -composite "$out/context-menu.png"
+done
 xdotool key Escape
 sleep 0.3
 click "$(window 'GEOMETRIJSKE MERE OPRUGE')" 6666 1206   # Command1, "&Ok"
