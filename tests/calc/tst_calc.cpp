@@ -1,5 +1,6 @@
 #include "calc_process.h"
 #include "case_table.h"
+#include "data_fixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -7,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sqlite3.h>
 
 // korvanta-calc as a user runs it: one design as the report or as JSON, a CSV of designs, its
 // refusals, its faults and its command line. The whole passes are those computed by hand for
@@ -78,22 +78,6 @@ Fields jsonFields(const QByteArray& json) {
         QCOMPARE(QString::fromUtf8((run).err), "korvanta-calc: " + QString(text) + "\n");          \
         QCOMPARE((run).exitCode, 2);                                                               \
     } while (false)
-
-// A copy of the build's data file in `folder`, changed by the SQL statements.
-QString changedDataFile(const QString& folder, const QStringList& statements) {
-    const QString path = folder + "/changed.mdb";
-    QFile::remove(path);
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/db1.mdb", path))
-        return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
-    for (const QString& statement : statements)
-        ok = ok && sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) ==
-                       SQLITE_OK;
-    sqlite3_close(db);
-    return ok ? path : QString();
-}
 
 const QByteArray header = "Di,t,method,Lo,Lp,stroke,segments\n";
 // The output's columns after the input's.
