@@ -4,8 +4,8 @@ clicks at the controls' places on the screens, windows found by their titles.
 
     drive.py BUILD_DIR print PASS     install; the pass of that name from the shared table of
                                       passes (tests/cases/passes.json), under the locale of its
-                                      decimal separator (C.UTF-8 for ".", sr_RS.UTF-8 for ",",
-                                      made where it is missing); "&Print"; check the printed
+                                      decimal separator (C.UTF-8 for ".", sr_RS.UTF-8 for ","
+                                      from tests/make-locales.sh); "&Print"; check the printed
                                       lines against the table's and that the program has ended
                                       (needs KORVANTA_CUPS_STATE: the private scheduler of
                                       tests/print/cups-server.sh; the PDF printed is kept where
@@ -326,23 +326,12 @@ def cups(command, state, *args):
 
 
 def ensure_locale(name):
-    """The locale installed, made from Debian's locale sources (package locales) where it is
-    missing: Qt takes the decimal separator from the locale's name alone, the C library only
-    from a locale that exists."""
+    """The locale installed: Qt takes the decimal separator from the locale's name alone, the C
+    library only from a locale that exists. The CTest fixture "locales" makes it."""
     language, _, codeset = name.partition(".")
-    listed = {language + "." + codeset.lower().replace("-", ""), name}
-    if listed & set(run("locale", "-a").split()):
-        return
-    try:
-        made = subprocess.run(["localedef", "-i", language, "-f", codeset, name],
-                              capture_output=True, text=True, timeout=120)
-        said = made.stderr.strip() or f"exit status {made.returncode}"
-    except OSError as failure:
-        said = str(failure)
-    if not listed & set(run("locale", "-a").split()):
-        raise Failure(f"the locale {name} is missing and localedef could not make it ({said}); "
-                      f"with the package locales, root makes it: "
-                      f"sudo localedef -i {language} -f {codeset} {name}")
+    if not {language + "." + codeset.lower().replace("-", ""), name} & set(
+            run("locale", "-a").split()):
+        raise Failure(f"the locale {name} is missing: tests/make-locales.sh {name} makes it")
 
 
 def pass_and_print(desktop, program, work, log, row):

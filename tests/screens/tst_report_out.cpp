@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -85,6 +86,7 @@ private slots:
     void init();
     void savedPdf_data();
     void savedPdf();
+    void letterWhereThePaperIsLetter();
     void copiedReport();
     void contextMenu();
     void printKey();
@@ -180,6 +182,23 @@ void ReportOutTest::savedPdf() {
     QCOMPARE(info.value("Creator"), QString("KORVANTA 1.0.0"));
     QVERIFY2(info.value("Page size").endsWith("(A4)"), qPrintable(info.value("Page size")));
     QCOMPARE(QDir(home_->path()).entryList(QDir::Files), QStringList{"saved.pdf"});
+}
+
+// The locale's paper decides: Letter under en_US (the CTest fixture "locales" makes it).
+void ReportOutTest::letterWhereThePaperIsLetter() {
+    const std::string paper = setlocale(LC_PAPER, nullptr);
+    QVERIFY2(setlocale(LC_PAPER, "en_US.UTF-8"),
+             "the locale en_US.UTF-8 is missing: tests/make-locales.sh en_US.UTF-8 makes it");
+    Program program;
+    const QString target = home_->filePath("letter.pdf");
+    program.chooseSaveFile = [&](QWidget*, const QString&) { return target; };
+    pass(program, korvanta::testing::wholePass("T, group 2, series A (length n x L0)"));
+    if (!QTest::currentTestFailed())
+        press(program, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setlocale(LC_PAPER, paper.c_str());
+    QCOMPARE(program.messages.take(), QStringList{});
+    const QString size = korvanta::testing::pdfInfo(target).value("Page size");
+    QVERIFY2(size.endsWith("(letter)"), qPrintable(size));
 }
 
 void ReportOutTest::copiedReport() {
