@@ -2,7 +2,6 @@
 
 #include "lookup.h"
 #include "messages.h"
-#include "selection.h"
 
 namespace korvanta::calc {
 
@@ -41,9 +40,8 @@ Outcome runDesign(const Design& design, TableCursor& data) {
         say(outcome, messages::noGroup);
         return outcome;
     case SpringChoice::refused:
-        // The lookup leaves the typed values in place, so the selection names its table again.
         if (choice.refusal == Refusal::badData)
-            return badData(outcome, choice.fault, selectTable(m.Di, m.tApprox)->tableCode);
+            return badData(outcome, choice.fault, choice.tableCode);
         say(outcome, messages::refusal(choice.refusal));
         return outcome;
     case SpringChoice::found:

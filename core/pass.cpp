@@ -35,7 +35,8 @@ SpringChoice chooseSpring(Module1& m, const TypedTexts& typed, TableCursor& data
         return choice;
     }
     m.K4 = selection->K4;
-    const LookupResult found = lookupSpring(m, data, selection->tableCode);
+    choice.tableCode = selection->tableCode;
+    const LookupResult found = lookupSpring(m, data, choice.tableCode);
     if (found.refusal != Refusal::none) {
         choice.outcome = SpringChoice::refused;
         choice.refusal = found.refusal;
@@ -43,7 +44,6 @@ SpringChoice chooseSpring(Module1& m, const TypedTexts& typed, TableCursor& data
         return choice;
     }
     choice.outcome = SpringChoice::found;
-    choice.tableCode = selection->tableCode;
     return choice;
 }
 

@@ -29,7 +29,7 @@ struct SpringChoice {
     bool tRejected = false;
     Refusal refusal = Refusal::none;   // when refused
     DataFault fault = DataFault::none; // when refused for a bad data file
-    std::string tableCode;             // when found
+    std::string tableCode;             // the table chosen, when found or refused
 };
 
 // The input screen's "&Next...": the range checks of the typed Di and t, the choice of the
